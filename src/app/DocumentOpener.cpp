@@ -1,0 +1,125 @@
+#include "app/DocumentOpener.h"
+
+#include "core/AppState.h"
+#include "core/Render.h"
+#include "formats/FormatTable.h"
+#include "formats/PictureFile.h"
+
+#include <QFileInfo>
+
+namespace qw {
+namespace {
+
+bool IsPcPicture(const std::string& fileName)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(fileName)).suffix().toUpper();
+    return suffix == "BMP" || suffix == "GIF" || suffix == "PNG";
+}
+
+PreparedDocument Failure(OpenStatus status, int index, std::string caption, std::string message)
+{
+    PreparedDocument prepared;
+    prepared.Status = status;
+    prepared.Index = index;
+    prepared.Caption = std::move(caption);
+    prepared.Message = std::move(message);
+    return prepared;
+}
+
+void SetGeometry(DocumentRecord& doc, const NewImageState& newImage, int width)
+{
+    const TypeGeometry geometry = GeometryOf(doc.type());
+    const NewImageStatus shown = Status(newImage);
+    doc.ColorCount = geometry.ColorCount;
+    doc.DisplayWidth = shown.Width;
+    doc.DisplayHeight = doc.PictureType == mcp ? 200 : shown.Height;
+    doc.Width = width;
+    doc.Height = geometry.Height;
+    doc.Interlaced = geometry.Interlaced;
+    doc.PixelWidth = geometry.PixelWidth;
+    doc.XMask = geometry.XMask;
+    doc.PixelHeight = geometry.PixelHeight;
+    doc.YMask = geometry.YMask;
+    doc.Tool = 0;
+    doc.Color1 = 0;
+    doc.Color2 = 0;
+    doc.Layer = 2;
+    doc.Zoom = 1;
+    doc.PrevZoom = 1;
+    doc.Modified = false;
+}
+
+} // namespace
+
+PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName)
+{
+    const int index = static_cast<int>(state.Documents.size()) - 1;
+    DocumentRecord& doc = state.Documents[index];
+    doc.FileName = fileName;
+
+    state.Screen.clearLayers();
+    doc.Colors1.fill(0);
+    doc.Colors2.fill(0);
+    if (Reader defaults = DefaultsReaderFor(SelectedType(newImage)))
+        defaults(state, index, nullptr);
+
+    PreparedDocument prepared;
+    prepared.Index = index;
+    int width = 160;
+    const QFileInfo info(QString::fromStdString(fileName));
+    if (!fileName.empty() && info.exists()) {
+        Reader reader = ReaderForExtension(fileName);
+        if (reader == nullptr) {
+            if (IsPcPicture(fileName))
+                return Failure(OpenStatus::PcPicture, index, {}, {});
+            return Failure(OpenStatus::UnknownFormat, index, "Atari Quiltwork",
+                           fileName + "\n\nUnknown file format or file not found !");
+        }
+        std::vector<std::uint8_t> bytes;
+        const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes);
+        if (!error.empty())
+            return Failure(OpenStatus::Unreadable, index, "Open", "Cannot read " + fileName + ": " + error);
+        ByteSource file(std::move(bytes));
+        const ReadResult result = reader(state, index, &file);
+        if (result.Refused || doc.PictureType == RefusedPictureType)
+            return Failure(OpenStatus::Refused, index, result.Caption, result.Message);
+        width = result.Width;
+        prepared.Loaded = true;
+    }
+
+    SetNewImageType(newImage, doc.PictureType);
+    SetGeometry(doc, newImage, width);
+    return prepared;
+}
+
+void ActivateDocument(AppState& state, int index, PictureBitmap& bitmap)
+{
+    const DocumentRecord& doc = state.Documents[index];
+    state.ActiveDocument = index;
+    state.CurrentBitmap = &bitmap;
+    if (bitmap.width() != 2 * doc.Width || bitmap.height() != doc.Height)
+        bitmap.resize(2 * doc.Width, doc.Height);
+    BuildCellTable(state, doc.type());
+}
+
+void FinishDocument(AppState& state, const PreparedDocument& prepared, PictureBitmap& bitmap)
+{
+    state.Documents.resize(static_cast<std::size_t>(prepared.Index) + 2);
+    ActivateDocument(state, prepared.Index, bitmap);
+    bitmap.fill(PictureBitmap::MakePixel(state.Grid.CellColors[0], 0));
+    if (prepared.Loaded)
+        Bitmapa(state);
+}
+
+OpenedPicture OpenPicture(AppState& state, NewImageState& newImage, const std::string& fileName)
+{
+    OpenedPicture opened;
+    opened.Prepared = PrepareDocument(state, newImage, fileName);
+    if (opened.Prepared.Status != OpenStatus::Ready)
+        return opened;
+    opened.Bitmap = std::make_unique<PictureBitmap>();
+    FinishDocument(state, opened.Prepared, *opened.Bitmap);
+    return opened;
+}
+
+} // namespace qw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/NewImageState.h"
+#include "core/PictureBitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace qw {
+
+struct AppState;
+
+enum class OpenStatus {
+    Ready,         // a record is set up; the caller makes the bitmap and finishes
+    Refused,       // a reader refused the file
+    Unreadable,    // the file exists but could not be read
+    UnknownFormat, // no reader for the extension
+    PcPicture,     // a BMP, GIF or PNG picture: the import's road
+};
+
+struct PreparedDocument {
+    OpenStatus Status = OpenStatus::Ready;
+    int Index = 0;
+    bool Loaded = false; // a file was read, so the screen memory is to be rendered
+    std::string Caption; // for a failure: the caption of the box that tells the user
+    std::string Message; // and what it says
+};
+
+// The steps of opening that need no window: takes the spare record, applies
+// the defaults of the New Image choice, reads the file when it exists
+// (dispatching by extension), and sets the record's geometry. On success the
+// New Image choice describes the new document.
+PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName);
+
+// Makes a document's bitmap the active picture: the record becomes the
+// active document and the colour grid is built for its kind.
+void ActivateDocument(AppState& state, int index, PictureBitmap& bitmap);
+
+// The steps after the window exists: keeps a spare record, activates the
+// document, fills the bitmap with the colour of cell (0, 0) and renders the
+// file that was read.
+void FinishDocument(AppState& state, const PreparedDocument& prepared, PictureBitmap& bitmap);
+
+// A document without a window, for the command-line tool and the tests.
+struct OpenedPicture {
+    PreparedDocument Prepared;
+    std::unique_ptr<PictureBitmap> Bitmap; // null unless Prepared.Status is Ready
+};
+
+OpenedPicture OpenPicture(AppState& state, NewImageState& newImage, const std::string& fileName);
+
+} // namespace qw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/PictureType.h"
+
+#include <optional>
+#include <string>
+
+namespace qw {
+
+// The choice the New Image dialog holds: interlaced or not and an item of
+// the colour-depth list for each. It remembers the kind of the last document
+// created or opened and gives the defaults of the next one.
+struct NewImageState {
+    static constexpr int InterlacedItemCount = 6; // "9 Colors" ... "256 Colors"
+    static constexpr int PlainItemCount = 5;      // "4 Colors" ... "256 Colors"
+
+    bool Interlace = true;
+    int InterlacedItem = 3; // "64 Colors": the first New of a run proposes a CIN picture
+    int PlainItem = 0;      // "4 Colors"
+};
+
+// What the dialog shows for its current choice.
+struct NewImageStatus {
+    int Width = 160;
+    int Height = 192;
+    std::optional<std::string> FileFormat; // unset when no item is chosen
+    int Memory = 0;                        // bytes of a file of that kind
+};
+
+NewImageStatus Status(const NewImageState& state);
+
+// The kind the driver creates for the dialog's choice (mic when no item is chosen).
+PictureType SelectedType(const NewImageState& state);
+
+// Puts the dialog into the state describing a kind; values from 14 on change nothing.
+void SetNewImageType(NewImageState& state, int type);
+
+} // namespace qw

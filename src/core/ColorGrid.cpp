@@ -1,0 +1,110 @@
+#include "core/ColorGrid.h"
+
+#include "core/AppState.h"
+#include "core/PictureBitmap.h"
+#include "core/PixelModel.h"
+
+namespace qw {
+
+bool IsCellAllowed(PictureType type, int row, int column)
+{
+    if (row < 0 || row > 15 || column < 0 || column > 15)
+        return false;
+    switch (type) {
+    case mic: return row == 0 && column <= 3;
+    case inp:
+    case qwf: {
+        static constexpr std::uint16_t columnsByRow[4] = {0b0001, 0b0011, 0b1110, 0b1110};
+        return row <= 3 && (columnsByRow[row] >> column & 1) != 0;
+    }
+    case raw:
+    case mcp: return row <= 3 && column <= 3;
+    case hip: return (row <= 6 && column <= 3) || (row == 7 && column <= 1);
+    case rip: return column <= 8;
+    case cin: return column <= 3;
+    case gr9:
+    case g11: return column == 0;
+    case g10: return row == 0 && column <= 8;
+    case plm:
+    case pzm: return true;
+    case gr8: return false;
+    }
+    return false;
+}
+
+void BuildCellTable(AppState& state, PictureType type)
+{
+    ColorGrid& grid = state.Grid;
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 16; ++column)
+            grid.CellAllowed[row * 16 + column] = IsCellAllowed(type, row, column);
+    if (!state.hasActiveDocument())
+        return; // the colours come from the active document's tables
+    const DocumentRecord& doc = state.active();
+
+    if (type == hip) {
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 4; ++column) {
+                if (!IsCellAllowed(hip, row, column))
+                    continue;
+                const std::uint8_t v = HipPairs[row][column];
+                grid.CellColors[row * 16 + column] = Interlace(state, doc.Colors1[v >> 4], doc.Colors2[v & 15]);
+            }
+        return;
+    }
+    for (int index = 0; index < 256; ++index) {
+        const int row = index >> 4;
+        const int column = index & 15;
+        grid.CellColors[index] = grid.CellAllowed[index] ? Interlace(state, doc.Colors1[column], doc.Colors2[row])
+                                                         : grid.CellColors[0];
+    }
+}
+
+std::uint8_t AverageHIPPixel(const AppState& state, Color color)
+{
+    const ColorGrid& grid = state.Grid;
+    auto distance = [color](Color cell) {
+        const int dr = RedOf(cell) - RedOf(color);
+        const int dg = GreenOf(cell) - GreenOf(color);
+        const int db = BlueOf(cell) - BlueOf(color);
+        return dr * dr + dg * dg + db * db;
+    };
+    int best = 0;
+    int bestDistance = distance(grid.CellColors[0]);
+    for (int index = 0; index < 256; ++index) {
+        if (!grid.CellAllowed[index])
+            continue;
+        const int d = distance(grid.CellColors[index]);
+        if (d < bestDistance) {
+            best = index;
+            bestDistance = d;
+        }
+    }
+    const int row = best >> 4;
+    const int column = best & 15;
+    return static_cast<std::uint8_t>(column * 16 + row);
+}
+
+int CountImageColors(const AppState& state, const PictureBitmap& bitmap)
+{
+    const ColorGrid& grid = state.Grid;
+    std::array<bool, 256> seen{};
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const PictureBitmap::Pixel* row = bitmap.row(y);
+        for (int u = 0; u < bitmap.width() / 2; ++u) {
+            const Color color = PictureBitmap::ColorOf(row[2 * u]);
+            for (int k = 0; k < 256; ++k) {
+                if (grid.CellAllowed[k] && grid.CellColors[k] == color) {
+                    seen[k] = true;
+                    break;
+                }
+            }
+        }
+    }
+    int count = 0;
+    for (bool flag : seen)
+        count += flag ? 1 : 0;
+    return count;
+}
+
+} // namespace qw

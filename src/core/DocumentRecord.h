@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/PictureType.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qw {
+
+// Everything a document knows about itself except its pixels, which live in
+// the picture bitmap of its window.
+struct DocumentRecord {
+    std::string FileName;
+    std::uint8_t PictureType = mic; // a qw::PictureType, or RefusedPictureType after a refused read
+    std::uint8_t Tool = 0;
+    std::int32_t Width = 160;  // picture columns
+    std::int32_t Height = 192; // rows
+    std::int32_t DisplayWidth = 160;
+    std::int32_t DisplayHeight = 192;
+    std::int32_t PixelWidth = 2;
+    std::int32_t PixelHeight = 1;
+    std::uint8_t Layer = 2; // 0 first, 1 second, 2 both
+    std::uint8_t Zoom = 1;
+    std::uint8_t PrevZoom = 1;
+    std::int32_t ColorCount = 0;
+    std::uint16_t XMask = 0xFFFF;
+    std::uint16_t YMask = 0xFFFF;
+    std::uint8_t Color1 = 0;
+    std::uint8_t Color2 = 0;
+    std::array<std::uint8_t, 16> Colors1{};
+    std::array<std::uint8_t, 16> Colors2{};
+    std::int32_t SelColumn = 0;
+    std::int32_t SelRow = 0;
+    bool Modified = false;
+    bool Interlaced = false;
+
+    qw::PictureType type() const { return static_cast<qw::PictureType>(PictureType); }
+};
+
+} // namespace qw

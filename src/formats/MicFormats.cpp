@@ -1,0 +1,296 @@
+// Single-layer formats: MIC, PIC (read only), GR9, G10 and G11.
+#include "formats/FormatHelpers.h"
+#include "formats/Formats.h"
+#include "formats/ScreenEncoding.h"
+
+namespace qw {
+namespace {
+
+constexpr int ScreenLines = 192;
+constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
+
+// MIC, GR9, G10 and G11 files are read whole, screen memory first; their
+// colour bytes are the last ones read, whatever the length. Returns the count read.
+std::size_t ReadWholeScreen(AppState& state, ByteSource& file)
+{
+    return ReadInto(file, state.Screen.LayerData1, 0, ScreenMemorySize);
+}
+
+// The last count bytes read, or nothing when the file was shorter than that:
+// a file too short to hold its colour block keeps the default colours.
+const std::uint8_t* LastBytes(const AppState& state, std::size_t bytesRead, std::size_t count)
+{
+    return bytesRead >= count ? state.Screen.LayerData1.data() + bytesRead - count : nullptr;
+}
+
+FileImage ScreenImage(const AppState& state)
+{
+    FileImage image;
+    image.reserve(ScreenBytes + 9);
+    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
+    return image;
+}
+
+// ---- PIC ----------------------------------------------------------------
+
+constexpr std::uint8_t PicMagic[4] = {0xFF, 0x80, 0xC9, 0xC7};
+constexpr int PicHeaderSize = 22;
+constexpr int UnpackedLineStride = 48;
+
+// Places the bytes a PIC stream emits, by its compression mode, into
+// lines 48 bytes apart of the unpack buffer.
+class PicPlacer {
+public:
+    PicPlacer(ScreenBuffer& out, int mode, int width, int height) : out_(out), mode_(mode), width_(width), height_(height)
+    {
+        gathered_.reserve(static_cast<std::size_t>(mode == 1 ? height : width));
+    }
+
+    // False once nothing more can be stored, so a decoder may stop early.
+    bool wantsMore() const
+    {
+        if (mode_ == 1)
+            return height_ >= 2 && column_ < UnpackedLineStride;
+        return width_ > 0 && line_ < std::min(height_, ScreenLines);
+    }
+
+    void emit(std::uint8_t byte)
+    {
+        gathered_.push_back(byte);
+        if (mode_ == 1 && static_cast<int>(gathered_.size()) == height_)
+            storeColumn();
+        else if (mode_ == 2 && static_cast<int>(gathered_.size()) == width_)
+            storeLine();
+    }
+
+private:
+    void storeColumn()
+    {
+        const int half = height_ / 2;
+        for (int i = 0; i < half; ++i) {
+            put(2 * i, column_, gathered_[i]);
+            put(2 * i + 1, column_, gathered_[half + i]);
+        }
+        ++column_;
+        gathered_.clear();
+    }
+
+    void storeLine()
+    {
+        for (int i = 0; i < width_; ++i)
+            put(line_, i, gathered_[i]);
+        ++line_;
+        gathered_.clear();
+    }
+
+    void put(int line, int column, std::uint8_t byte)
+    {
+        if (line < ScreenLines && column < UnpackedLineStride)
+            out_[line * UnpackedLineStride + column] = byte;
+    }
+
+    ScreenBuffer& out_;
+    int mode_;
+    int width_;
+    int height_;
+    int column_ = 0;
+    int line_ = 0;
+    std::vector<std::uint8_t> gathered_;
+};
+
+int BigEndian16(const std::uint8_t* bytes) { return bytes[0] << 8 | bytes[1]; }
+
+// Run-length records: below 128 a run of one byte, from 128 literal bytes;
+// a count of 0 is followed by a big-endian count, where 0 stands for 65536.
+void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& placer)
+{
+    std::size_t pos = 0;
+    auto next = [&]() -> int { return pos < size ? data[pos++] : -1; };
+    auto count = [&](int shortCount) -> long {
+        if (shortCount != 0)
+            return shortCount;
+        const int high = next();
+        const int low = next();
+        if (high < 0 || low < 0)
+            return -1;
+        const long value = high << 8 | low;
+        return value == 0 ? 65536 : value;
+    };
+    while (pos < size && placer.wantsMore()) {
+        const int control = next();
+        const bool literal = control >= 128;
+        const long n = count(literal ? control - 128 : control);
+        if (n < 0)
+            return;
+        if (literal) {
+            for (long i = 0; i < n && pos < size && placer.wantsMore(); ++i)
+                placer.emit(data[pos++]);
+        } else {
+            const int value = next();
+            if (value < 0)
+                return;
+            for (long i = 0; i < n && placer.wantsMore(); ++i)
+                placer.emit(static_cast<std::uint8_t>(value));
+        }
+    }
+}
+
+ReadResult RefusePic(const char* message)
+{
+    ReadResult result;
+    result.Width = 0;
+    result.Refused = true;
+    result.Caption = "Load PIC";
+    result.Message = message;
+    return result;
+}
+
+} // namespace
+
+// ---- MIC ----------------------------------------------------------------
+
+ReadResult LoadMIC(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = mic;
+    SetColors(doc.Colors1, {0x00, 0x2E, 0x5C, 0x8A});
+    if (file != nullptr) {
+        const std::size_t count = ReadWholeScreen(state, *file);
+        if (const std::uint8_t* colors = LastBytes(state, count, 4))
+            std::copy(colors, colors + 4, doc.Colors1.begin());
+    }
+    return {};
+}
+
+FileImage SaveMIC(AppState& state)
+{
+    // A picture read from a narrow or wide PIC file keeps its own line length
+    // in screen memory, so that a render after this encode shows it whole;
+    // the file always has 40 bytes per line.
+    const DocumentRecord& doc = state.active();
+    const int lineBytes = std::clamp(doc.Width / 4, 1, 48);
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::TwoBitHigh, 0, lineBytes);
+    FileImage image;
+    image.reserve(ScreenBytes + 4);
+    for (int y = 0; y < ScreenLines; ++y) {
+        const int kept = std::min(lineBytes, BytesPerLine);
+        Append(image, state.Screen.LayerData1, y * lineBytes, kept);
+        AppendFill(image, BytesPerLine - kept, 0);
+    }
+    AppendColors(image, doc.Colors1, 0, 4);
+    return image;
+}
+
+// ---- PIC ----------------------------------------------------------------
+
+ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = mic;
+    SetColors(doc.Colors1, {0x00, 0x04, 0x08, 0x0C});
+    if (file == nullptr)
+        return {};
+
+    std::uint8_t header[PicHeaderSize] = {};
+    file->read(header, PicHeaderSize);
+    if (!std::equal(std::begin(PicMagic), std::end(PicMagic), header))
+        return RefusePic("Incorrect header for this file type.");
+    const int lineBytes = BigEndian16(header + 9);
+    if (lineBytes != 32 && lineBytes != 40 && lineBytes != 48)
+        return RefusePic("This PIC file has a line length other than 32, 40 or 48 bytes.");
+
+    int headerLength = header[4] | header[5] << 8;
+    if (headerLength == 0 || headerLength > 1024)
+        headerLength = 26;
+    file->skip(static_cast<std::size_t>(std::max(0, headerLength - 21)));
+    std::vector<std::uint8_t> packed(ScreenMemorySize);
+    packed.resize(file->read(packed.data(), packed.size()));
+
+    ScreenBuffer& unpacked = state.Screen.UnpackBuffer;
+    unpacked.fill(0);
+    const int mode = header[7];
+    if (mode == 1 || mode == 2) {
+        PicPlacer placer(unpacked, mode, lineBytes, BigEndian16(header + 11));
+        DecodePicStream(packed.data(), packed.size(), placer);
+    }
+    doc.Colors1[0] = header[17];
+    std::copy(header + 13, header + 16, doc.Colors1.begin() + 1);
+    for (int y = 0; y < ScreenLines; ++y)
+        std::copy_n(unpacked.begin() + y * UnpackedLineStride, lineBytes, state.Screen.LayerData1.begin() + y * lineBytes);
+
+    ReadResult result;
+    result.Width = 4 * lineBytes;
+    return result;
+}
+
+// ---- GR9 ----------------------------------------------------------------
+
+ReadResult LoadGR9(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = gr9;
+    for (int i = 0; i < 16; ++i)
+        doc.Colors2[i] = static_cast<std::uint8_t>(i);
+    if (file != nullptr) {
+        const std::size_t count = ReadWholeScreen(state, *file);
+        if (const std::uint8_t* colors = LastBytes(state, count, 4)) {
+            doc.Colors1[0] = colors[0] & 0xF0; // only the hue counts
+            std::copy(colors + 1, colors + 4, doc.Colors1.begin() + 1);
+        }
+    }
+    return {};
+}
+
+FileImage SaveGR9(AppState& state)
+{
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+    FileImage image = ScreenImage(state);
+    AppendColors(image, state.active().Colors1, 0, 4);
+    return image;
+}
+
+// ---- G10 ----------------------------------------------------------------
+
+ReadResult LoadG10(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = g10;
+    for (int i = 0; i <= 8; ++i)
+        doc.Colors1[i] = static_cast<std::uint8_t>(28 * i);
+    if (file != nullptr) {
+        const std::size_t count = ReadWholeScreen(state, *file);
+        if (const std::uint8_t* colors = LastBytes(state, count, 9))
+            std::copy(colors, colors + 9, doc.Colors1.begin());
+    }
+    return {};
+}
+
+FileImage SaveG10(AppState& state)
+{
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleHigh);
+    FileImage image = ScreenImage(state);
+    AppendColors(image, state.active().Colors1, 0, 9);
+    return image;
+}
+
+// ---- G11 ----------------------------------------------------------------
+
+ReadResult LoadG11(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = g11;
+    doc.Colors1[0] = 0;
+    for (int i = 0; i < 16; ++i)
+        doc.Colors2[i] = static_cast<std::uint8_t>(16 * i);
+    if (file != nullptr)
+        ReadWholeScreen(state, *file);
+    return {};
+}
+
+FileImage SaveG11(AppState& state)
+{
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+    return ScreenImage(state);
+}
+
+} // namespace qw
