@@ -1,0 +1,214 @@
+#include "cli/CliOptions.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace qw::cli {
+
+const char* const UsageText = R"(Usage: quiltwork-cli COMMAND FILE... [OPTIONS]
+
+Commands:
+  info FILE...            For each file print the block
+                            file: FILE
+                            type: MIC
+                            size: 160x192            (width in picture columns x rows)
+                            colors1: 00 2E 5C 8A ...  (16 colour registers, hex)
+                            colors2: ...
+                          The "file:" line is printed with one file too.
+  render FILE -o OUT      Write the picture as shown at 100 % as an RGB PNG,
+                          two pixels per picture column.
+  values FILE -o OUT      Write the pixel values as an 8-bit greyscale PNG of the
+                          same size (grey level = pixel value).
+  convert IN -o OUT       Save IN in the format of OUT's extension, as Save As
+                          does in the editor: .mic .gr9 .g10 .g11 .inp .qwf .raw
+                          .mcp .cin .hip .rip .plm .pzm; .png renders instead.
+                          The file gets the format's lower-case extension.
+  convert IN... --to EXT --output-dir DIR
+                          Convert every input to DIR/<input base name>.EXT; goes
+                          on after a failing file.
+
+Options:
+  -o, --output FILE       The output file.
+  --to EXT                Output format of a batch conversion (gr9 or .gr9).
+  --output-dir DIR        Output folder of a batch conversion; must exist.
+  --palette FILE.act      Use a palette file of exactly 768 bytes (red, green,
+                          blue for each Atari colour) instead of the built-in one.
+  --adjust B,W,S          Use the built-in palette adjusted to black level B,
+                          white level W and saturation S percent (integers from
+                          -9999 to 9999; the editor's default is 0,240,100).
+                          --palette and --adjust cannot be combined.
+  -h, --help              Print this text.
+
+Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
+.apc .pzm .ilc, each opened as by the editor right after its start. PC pictures
+(.bmp .gif .png) are not supported yet.
+
+Exit status: 0 on success; 1 on any failure, with one line on standard error
+for each failure, naming the file and the reason. A failure never leaves a
+partial output file.
+)";
+
+namespace {
+
+constexpr int AdjustmentLimit = 9999;
+
+ParsedArguments Misuse(std::string reason)
+{
+    ParsedArguments parsed;
+    parsed.Error = std::move(reason);
+    return parsed;
+}
+
+std::optional<int> ParseLevel(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < -AdjustmentLimit || value > AdjustmentLimit)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<PaletteAdjustment> ParseAdjustment(const std::string& text)
+{
+    std::vector<int> levels;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::optional<int> level = ParseLevel(text.substr(start, comma - start));
+        if (!level)
+            return std::nullopt;
+        levels.push_back(*level);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (levels.size() != 3)
+        return std::nullopt;
+    return PaletteAdjustment{levels[0], levels[1], levels[2]};
+}
+
+// Where the value of an option goes, or nullptr for an unknown option.
+std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::string>& adjustment, const std::string& name)
+{
+    if (name == "-o" || name == "--output")
+        return &request.Output;
+    if (name == "--to")
+        return &request.TargetFormat;
+    if (name == "--output-dir")
+        return &request.OutputFolder;
+    if (name == "--palette")
+        return &request.PalettePath;
+    if (name == "--adjust")
+        return &adjustment;
+    return nullptr;
+}
+
+std::optional<Command> CommandNamed(const std::string& name)
+{
+    if (name == "info")
+        return Command::Info;
+    if (name == "render")
+        return Command::Render;
+    if (name == "values")
+        return Command::Values;
+    if (name == "convert")
+        return Command::Convert;
+    if (name == "help")
+        return Command::Help;
+    return std::nullopt;
+}
+
+// What is wrong with the combination of files and options for the command, or empty.
+std::string CheckCombination(const CliRequest& request, const std::string& command)
+{
+    const bool batchOption = request.TargetFormat || request.OutputFolder;
+    switch (request.Action) {
+    case Command::Help: break;
+    case Command::Info:
+        if (request.Output || batchOption)
+            return "info writes no file: -o, --to and --output-dir do not apply";
+        break;
+    case Command::Render:
+    case Command::Values:
+        if (batchOption)
+            return "--to and --output-dir belong to convert";
+        if (request.Inputs.size() != 1 || !request.Output)
+            return command + " takes one file and -o OUT.png";
+        break;
+    case Command::Convert:
+        if (!batchOption) {
+            if (request.Inputs.size() != 1 || !request.Output)
+                return "convert takes one file and -o OUT, or files with --to EXT --output-dir DIR";
+        } else if (request.Output || !request.TargetFormat || !request.OutputFolder) {
+            return "a batch conversion takes --to EXT and --output-dir DIR, and no -o";
+        }
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
+{
+    if (std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a == "-h" || a == "--help"; }))
+        return {};
+
+    CliRequest request;
+    std::optional<std::string> adjustment;
+    std::vector<std::string> positionals;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            positionals.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        std::optional<std::string>* slot = SlotFor(request, adjustment, name);
+        if (slot == nullptr)
+            return Misuse("unknown option " + name);
+        if (slot->has_value())
+            return Misuse(name + " is given twice");
+        if (equals != std::string::npos)
+            *slot = argument.substr(equals + 1);
+        else if (i + 1 < arguments.size())
+            *slot = arguments[++i];
+        else
+            return Misuse(name + " needs a value");
+    }
+
+    if (positionals.empty())
+        return Misuse("no command given");
+    const std::optional<Command> command = CommandNamed(positionals.front());
+    if (!command)
+        return Misuse("unknown command " + positionals.front());
+    request.Action = *command;
+    if (request.Action == Command::Help)
+        return {};
+    request.Inputs.assign(positionals.begin() + 1, positionals.end());
+    if (request.Inputs.empty())
+        return Misuse(positionals.front() + " needs a file");
+
+    if (adjustment) {
+        if (request.PalettePath)
+            return Misuse("--palette and --adjust cannot be combined: the adjustment starts from the built-in palette");
+        request.Adjustment = ParseAdjustment(*adjustment);
+        if (!request.Adjustment)
+            return Misuse("--adjust " + *adjustment + ": expected three integers BLACK,WHITE,SATURATION from -9999 to 9999");
+    }
+    if (std::string problem = CheckCombination(request, positionals.front()); !problem.empty())
+        return Misuse(std::move(problem));
+
+    ParsedArguments parsed;
+    parsed.Request = std::move(request);
+    return parsed;
+}
+
+} // namespace qw::cli

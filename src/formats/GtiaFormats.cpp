@@ -4,14 +4,218 @@
 #include "formats/ScreenEncoding.h"
 
 namespace qw {
+namespace {
 
-ReadResult LoadCIN(AppState&, int, ByteSource*) { return {}; }
-ReadResult LoadHIP(AppState&, int, ByteSource*) { return {}; }
-ReadResult LoadPLM(AppState&, int, ByteSource*) { return {}; }
-ReadResult LoadPZM(AppState&, int, ByteSource*) { return {}; }
-FileImage SaveCIN(AppState&) { return {}; }
-FileImage SaveHIP(AppState&) { return {}; }
-FileImage SavePLM(AppState&) { return {}; }
-FileImage SavePZM(AppState&) { return {}; }
+constexpr int ScreenLines = 192;
+constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
+constexpr int HipLines = 200;
+constexpr int HipScreenBytes = HipLines * BytesPerLine; // 8000
+constexpr int HipColorCount = 9;
+constexpr int CinTableBytes = 256;
+
+// ---- CIN ----------------------------------------------------------------
+
+constexpr std::uint8_t CinDefaults[4] = {0x00, 0x04, 0x08, 0x0C};
+
+// The register a colour table holds (its first byte), or the default when the
+// table is missing. A marker placed at the start of the buffer tells: a file
+// that ends early leaves it untouched, and a table that begins $FF $FE is
+// taken for missing too.
+std::uint8_t ReadCinColor(ByteSource& file, std::uint8_t missing)
+{
+    std::uint8_t table[CinTableBytes] = {0xFF, 0xFE};
+    file.read(table, sizeof table);
+    return table[0] == 0xFF && table[1] == 0xFE ? missing : table[0];
+}
+
+// ---- HIP ----------------------------------------------------------------
+
+constexpr std::uint8_t HipExecutableSignature[4] = {0xFF, 0xFF, 0x10, 0x60};
+constexpr int SegmentHeaderBytes = 6;
+
+bool IsHipExecutable(ByteSource& file)
+{
+    std::uint8_t start[4] = {};
+    file.read(start, sizeof start);
+    file.seek(0);
+    return std::equal(std::begin(start), std::end(start), std::begin(HipExecutableSignature));
+}
+
+// Reads one segment of declared length into a layer. A segment longer than
+// the layer fills it and the rest is skipped, so the next segment is still
+// found where the file puts it.
+void ReadSegment(ByteSource& file, ScreenBuffer& layer, int length)
+{
+    const int kept = std::min(length, ScreenMemorySize);
+    ReadInto(file, layer, 0, kept);
+    file.skip(static_cast<std::size_t>(length - kept));
+}
+
+// The Atari executable variant: two load segments, layer 1 first, both of the
+// first segment's length.
+// Only the first segment's header is trusted; a length of zero or less (end
+// address below the start) leaves both layers blank.
+void ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
+{
+    std::uint8_t header[SegmentHeaderBytes] = {};
+    file.read(header, sizeof header);
+    const int start = header[3] << 8 | header[2];
+    const int end = header[5] << 8 | header[4];
+    const int length = end - start + 1;
+    if (length <= 0)
+        return;
+    ReadSegment(file, memory.LayerData1, length);
+    file.skip(SegmentHeaderBytes);
+    ReadSegment(file, memory.LayerData2, length);
+}
+
+// ---- PLM and PZM ----------------------------------------------------------
+
+// Layer 2 holds the hues (high nibbles of the pixel values), layer 1 the
+// luminances.
+void EncodePlamaLayers(AppState& state)
+{
+    EncodeLayer(state, state.Screen.LayerData2, ScreenLines, LayerField::NibbleHigh);
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+}
+
+void SetPlamaDefaults(DocumentRecord& doc)
+{
+    for (int n = 0; n < 16; ++n) {
+        doc.Colors1[n] = static_cast<std::uint8_t>(n);
+        doc.Colors2[n] = static_cast<std::uint8_t>(n << 4);
+    }
+}
+
+} // namespace
+
+// ---- CIN ----------------------------------------------------------------
+
+ReadResult LoadCIN(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = cin;
+    std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
+    for (int n = 0; n < 16; ++n)
+        doc.Colors2[n] = static_cast<std::uint8_t>(n << 4);
+    if (file != nullptr) {
+        ReadInto(*file, state.Screen.LayerData1, 0, ScreenBytes);
+        ReadInto(*file, state.Screen.LayerData2, 0, ScreenBytes);
+        file->skip(CinTableBytes); // COLBAK is always black
+        for (int entry = 1; entry <= 3; ++entry)
+            doc.Colors1[entry] = ReadCinColor(*file, CinDefaults[entry]);
+    }
+    return {};
+}
+
+FileImage SaveCIN(AppState& state)
+{
+    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::TwoBitHigh);
+    EncodeLayer(state, state.Screen.LayerData2, ScreenLines, LayerField::NibbleLow);
+    const DocumentRecord& doc = state.active();
+    FileImage image;
+    image.reserve(2 * ScreenBytes + 4 * CinTableBytes);
+    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
+    Append(image, state.Screen.LayerData2, 0, ScreenBytes);
+    AppendFill(image, CinTableBytes, 0);
+    for (int entry = 1; entry <= 3; ++entry)
+        AppendFill(image, CinTableBytes, doc.Colors1[entry]);
+    return image;
+}
+
+// ---- HIP ----------------------------------------------------------------
+
+ReadResult LoadHIP(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = hip;
+    SetColors(doc.Colors1, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E});
+    for (int n = 0; n < 16; ++n)
+        doc.Colors2[n] = static_cast<std::uint8_t>(n);
+    if (file == nullptr)
+        return {};
+    if (IsHipExecutable(*file)) {
+        ReadHipExecutable(*file, state.Screen);
+        return {};
+    }
+    // The luminance layer comes first in the file.
+    ReadInto(*file, state.Screen.LayerData2, 0, HipScreenBytes);
+    ReadInto(*file, state.Screen.LayerData1, 0, HipScreenBytes);
+    std::uint8_t colors[HipColorCount];
+    if (file->read(colors, sizeof colors) == sizeof colors)
+        std::copy(std::begin(colors), std::end(colors), doc.Colors1.begin());
+    return {};
+}
+
+FileImage SaveHIP(AppState& state)
+{
+    // Layer-1 pixels are shown one picture column to the right, so they are
+    // sampled there (two bitmap columns on).
+    EncodeLayer(state, state.Screen.LayerData2, HipLines, LayerField::NibbleLow);
+    EncodeLayer(state, state.Screen.LayerData1, HipLines, LayerField::NibbleHigh, 2);
+    FileImage image;
+    image.reserve(2 * HipScreenBytes + HipColorCount);
+    Append(image, state.Screen.LayerData2, 0, HipScreenBytes);
+    Append(image, state.Screen.LayerData1, 0, HipScreenBytes);
+    AppendColors(image, state.active().Colors1, 0, HipColorCount);
+    return image;
+}
+
+// ---- PLM ----------------------------------------------------------------
+
+// A PLM pixel is two lines high: the file keeps only the even lines, as
+// records of a layer-1 line followed by a layer-2 line.
+ReadResult LoadPLM(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = plm;
+    SetPlamaDefaults(doc);
+    if (file != nullptr) {
+        for (int line = 0; line < ScreenLines; line += 2) {
+            for (ScreenBuffer* layer : {&state.Screen.LayerData1, &state.Screen.LayerData2}) {
+                const auto even = layer->begin() + line * BytesPerLine;
+                ReadInto(*file, *layer, line * BytesPerLine, BytesPerLine);
+                std::copy(even, even + BytesPerLine, even + BytesPerLine);
+            }
+        }
+    }
+    return {};
+}
+
+FileImage SavePLM(AppState& state)
+{
+    EncodePlamaLayers(state);
+    FileImage image;
+    image.reserve(ScreenBytes);
+    for (int line = 0; line < ScreenLines; line += 2) {
+        Append(image, state.Screen.LayerData1, line * BytesPerLine, BytesPerLine);
+        Append(image, state.Screen.LayerData2, line * BytesPerLine, BytesPerLine);
+    }
+    return image;
+}
+
+// ---- PZM ----------------------------------------------------------------
+
+ReadResult LoadPZM(AppState& state, int index, ByteSource* file)
+{
+    DocumentRecord& doc = state.Documents[index];
+    doc.PictureType = pzm;
+    SetPlamaDefaults(doc);
+    if (file != nullptr) {
+        ReadInto(*file, state.Screen.LayerData2, 0, ScreenBytes);
+        ReadInto(*file, state.Screen.LayerData1, 0, ScreenBytes);
+    }
+    return {};
+}
+
+FileImage SavePZM(AppState& state)
+{
+    EncodePlamaLayers(state);
+    FileImage image;
+    image.reserve(2 * ScreenBytes);
+    Append(image, state.Screen.LayerData2, 0, ScreenBytes);
+    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
+    return image;
+}
 
 } // namespace qw

@@ -1,0 +1,64 @@
+#include "app/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace qw {
+namespace {
+
+const QString Section = QStringLiteral("Palette");
+
+// Stored levels keep only their low eight bits, so 300 reads as 44 and -1 as 255.
+std::uint8_t ReadByte(const QSettings& ini, const char* key, int fallback)
+{
+    return static_cast<std::uint8_t>(ini.value(Section + '/' + key, fallback).toInt());
+}
+
+} // namespace
+
+std::string SettingsFilePath(const std::string& programFolder)
+{
+    const QString folder = QString::fromStdString(programFolder);
+    const QFileInfo info(folder);
+    if (info.isDir() && info.isWritable())
+        return QDir(folder).filePath(SettingsFileName).toStdString();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("AtariQuiltwork/") + SettingsFileName).toStdString();
+}
+
+PaletteSettings LoadSettings(const std::string& path)
+{
+    const QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
+    const PaletteSettings defaults;
+    PaletteSettings settings;
+    settings.Path = ini.value(Section + "/Path", QString()).toString().toStdString();
+    settings.BlackLevel = ReadByte(ini, "BlackLevel", defaults.BlackLevel);
+    settings.WhiteLevel = ReadByte(ini, "WhiteLevel", defaults.WhiteLevel);
+    settings.Saturation = ReadByte(ini, "Saturation", defaults.Saturation);
+    settings.ColorShift = ReadByte(ini, "ColorShift", defaults.ColorShift);
+    settings.Apply = ini.value(Section + "/Apply", defaults.Apply).toBool();
+    return settings;
+}
+
+std::string SaveSettings(const std::string& path, const PaletteSettings& settings)
+{
+    const QString file = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSettings ini(file, QSettings::IniFormat);
+    ini.beginGroup(Section);
+    ini.setValue("Path", QString::fromStdString(settings.Path));
+    ini.setValue("BlackLevel", settings.BlackLevel);
+    ini.setValue("WhiteLevel", settings.WhiteLevel);
+    ini.setValue("Saturation", settings.Saturation);
+    ini.setValue("ColorShift", settings.ColorShift);
+    ini.setValue("Apply", settings.Apply ? 1 : 0);
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        return "Unable to write to " + path;
+    return {};
+}
+
+} // namespace qw

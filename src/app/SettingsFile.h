@@ -1,0 +1,21 @@
+#pragma once
+
+#include "palette/AtariPalette.h"
+
+#include <string>
+
+namespace qw {
+
+inline constexpr const char* SettingsFileName = "qwk.ini";
+
+// Where the settings live: next to the program when its folder can be
+// written, otherwise (an installed copy) in the user's configuration folder.
+std::string SettingsFilePath(const std::string& programFolder);
+
+// Reads the palette settings; a missing file or key gives the default.
+PaletteSettings LoadSettings(const std::string& path);
+
+// Writes the palette settings. Empty on success, otherwise the message to show.
+std::string SaveSettings(const std::string& path, const PaletteSettings& settings);
+
+} // namespace qw

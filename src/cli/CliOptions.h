@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qw::cli {
+
+enum class Command { Help, Info, Render, Values, Convert };
+
+// Black level, white level and saturation of the built-in palette's adjustment.
+struct PaletteAdjustment {
+    int BlackLevel = 0;
+    int WhiteLevel = 0;
+    int Saturation = 0;
+};
+
+// One call of the tool, checked for completeness but not against the files.
+struct CliRequest {
+    Command Action = Command::Help;
+    std::vector<std::string> Inputs;
+    std::optional<std::string> Output;       // -o: the one output file
+    std::optional<std::string> TargetFormat; // --to: extension of a batch conversion, as typed
+    std::optional<std::string> OutputFolder; // --output-dir: folder of a batch conversion
+    std::optional<std::string> PalettePath;  // --palette
+    std::optional<PaletteAdjustment> Adjustment;
+
+    bool isBatch() const { return TargetFormat.has_value(); }
+};
+
+// Either a request or the reason the arguments make none.
+struct ParsedArguments {
+    CliRequest Request;
+    std::string Error;
+};
+
+// The arguments after the program name.
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+extern const char* const UsageText;
+
+} // namespace qw::cli

@@ -1,0 +1,81 @@
+#include "core/ColorGrid.h"
+
+#include "support/TestPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+int AllowedCount(const AppState& state)
+{
+    int count = 0;
+    for (bool allowed : state.Grid.CellAllowed)
+        count += allowed ? 1 : 0;
+    return count;
+}
+
+TEST(BuildCellTable, AllowsAsManyCellsAsTheKindHasColours)
+{
+    for (PictureType type : {mic, inp, raw, hip, rip, cin, gr9, g10, g11, plm, pzm}) {
+        TestPicture picture = TestPicture::New(type);
+        EXPECT_EQ(AllowedCount(picture.state), picture.doc().ColorCount) << TypeNames[type];
+    }
+}
+
+TEST(BuildCellTable, InpAllowsItsNinePairs)
+{
+    TestPicture picture = TestPicture::New(inp);
+    const std::pair<int, int> cells[] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+    for (auto [row, column] : cells)
+        EXPECT_TRUE(picture.state.Grid.CellAllowed[row * 16 + column]) << row << "," << column;
+    EXPECT_FALSE(picture.state.Grid.CellAllowed[0 * 16 + 1]);
+}
+
+TEST(BuildCellTable, CellsOutsideTheKindShowCellZero)
+{
+    TestPicture picture = TestPicture::New(mic);
+    const ColorGrid& grid = picture.state.Grid;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(grid.CellAllowed[i]);
+    for (int i = 4; i < 256; ++i) {
+        EXPECT_FALSE(grid.CellAllowed[i]);
+        EXPECT_EQ(grid.CellColors[i], grid.CellColors[0]);
+    }
+}
+
+TEST(BuildCellTable, CellsSwapTheNibblesOfTheirPixelValue)
+{
+    TestPicture picture = TestPicture::New(raw);
+    DocumentRecord& doc = picture.doc();
+    BuildCellTable(picture.state, raw);
+    // Cell (row 1, column 3) shows pixel value $31: first-layer register 3, second-layer register 1.
+    EXPECT_EQ(picture.state.Grid.CellColors[1 * 16 + 3], Interlace(picture.state, doc.Colors1[3], doc.Colors2[1]));
+}
+
+TEST(AverageHIPPixel, NearestAllowedCellWithTiesToTheFirst)
+{
+    TestPicture picture = TestPicture::New(raw);
+    picture.doc().Colors1.fill(0);
+    picture.doc().Colors2.fill(0);
+    BuildCellTable(picture.state, raw);
+    EXPECT_EQ(AverageHIPPixel(picture.state, MakeColor(0, 0, 0)), 0);
+
+    TestPicture hipPicture = TestPicture::New(hip);
+    BuildCellTable(hipPicture.state, hip);
+    const Color target = hipPicture.state.Grid.CellColors[5 * 16 + 2];
+    EXPECT_EQ(AverageHIPPixel(hipPicture.state, target), 2 * 16 + 5) << "the cell's value, not its HIP pair";
+}
+
+TEST(CountImageColors, CountsDistinctAllowedCells)
+{
+    TestPicture picture = TestPicture::New(mic);
+    EXPECT_EQ(CountImageColors(picture.state, picture.bitmap()), 1);
+    picture.setValue(5, 5, 0x20);
+    picture.setValue(6, 5, 0x20);
+    picture.setValue(7, 5, 0x30);
+    EXPECT_EQ(CountImageColors(picture.state, picture.bitmap()), 3);
+}
+
+} // namespace
+} // namespace qw::test
