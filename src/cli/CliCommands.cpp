@@ -1,0 +1,326 @@
+#include "cli/CliCommands.h"
+
+#include "app/DocumentOpener.h"
+#include "app/NewImageState.h"
+#include "core/AppState.h"
+#include "core/ColorGrid.h"
+#include "core/PictureBitmap.h"
+#include "formats/FormatTable.h"
+#include "formats/PictureFile.h"
+#include "palette/AtariPalette.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+
+namespace qw::cli {
+namespace {
+
+// PNG output trades size for speed: at zlib level 1 a batch of pictures is
+// written several times faster than at the default level, and Atari pictures,
+// with their long runs of equal pixels, still shrink well.
+const int PngCompression = std::getenv("PNGC") ? std::atoi(std::getenv("PNGC")) : 20;
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A reader's message may span several lines (it was written for a message box).
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    bool breakPending = false;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') {
+            breakPending = !line.empty();
+            continue;
+        }
+        if (breakPending)
+            line += ' ';
+        breakPending = false;
+        line += c;
+    }
+    return line;
+}
+
+// ---- Palette ------------------------------------------------------------
+
+// Builds the palette in use once for the whole call. Empty on success,
+// otherwise the failure message.
+std::string PreparePalette(const CliRequest& request, Palette& palette)
+{
+    if (request.PalettePath) {
+        // A palette the user names must be used; the editor's quiet fallbacks
+        // to the built-in or previous table would hide the mistake.
+        const std::string& path = *request.PalettePath;
+        switch (LoadPal(palette, path)) {
+        case PaletteLoad::Loaded: break;
+        case PaletteLoad::NotFound: return path + ": no such palette file";
+        case PaletteLoad::WrongSize:
+            return path + ": " + std::to_string(QFileInfo(ToQString(path)).size()) +
+                   " bytes, but a palette file has exactly 768";
+        case PaletteLoad::ReadError: {
+            QFile file(ToQString(path));
+            file.open(QIODevice::ReadOnly);
+            return path + ": cannot be read: " + file.errorString().toStdString();
+        }
+        }
+    } else if (const std::optional<PaletteAdjustment>& levels = request.Adjustment) {
+        Palette_Format(palette, levels->BlackLevel, levels->WhiteLevel, levels->Saturation);
+    }
+    MovePal(palette);
+    return {};
+}
+
+// ---- Opening --------------------------------------------------------------
+
+// A picture with an application state of its own, so that what one file
+// leaves behind (the New Image choice, the document table, the screen memory)
+// never reaches the next.
+struct CliPicture {
+    std::unique_ptr<AppState> State;
+    OpenedPicture Opened;
+
+    AppState& state() { return *State; }
+    const DocumentRecord& record() const { return State->active(); }
+    const PictureBitmap& bitmap() const { return *Opened.Bitmap; }
+};
+
+// Opens a file as the editor does right after its start. Empty on success,
+// otherwise the failure message.
+std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, CliPicture& picture)
+{
+    // The editor makes a new picture for a name that does not exist; asked
+    // for a file, the tool must not.
+    if (!QFileInfo::exists(ToQString(fileName)))
+        return fileName + ": no such file";
+    picture.State = std::make_unique<AppState>();
+    picture.State->ThePalette = palette;
+    NewImageState newImage;
+    picture.Opened = OpenPicture(*picture.State, newImage, fileName);
+    const PreparedDocument& prepared = picture.Opened.Prepared;
+    switch (prepared.Status) {
+    case OpenStatus::Ready: return {};
+    case OpenStatus::Unreadable: return OneLine(prepared.Message); // names the file and the system's reason
+    case OpenStatus::Refused:
+        return fileName + ": " + (prepared.Message.empty() ? "refused by its reader" : OneLine(prepared.Message));
+    case OpenStatus::UnknownFormat: return fileName + ": unknown file format";
+    case OpenStatus::PcPicture: return fileName + ": PC pictures (BMP, GIF, PNG) are not supported here yet";
+    }
+    return fileName + ": cannot be opened";
+}
+
+// ---- Information ------------------------------------------------------------
+
+std::string HexRegisters(const std::array<std::uint8_t, 16>& colors)
+{
+    std::string text;
+    char hex[4];
+    for (const std::uint8_t color : colors) {
+        std::snprintf(hex, sizeof hex, "%02X", color);
+        if (!text.empty())
+            text += ' ';
+        text += hex;
+    }
+    return text;
+}
+
+void PrintInfo(const std::string& fileName, const DocumentRecord& doc)
+{
+    std::printf("file: %s\ntype: %s\nsize: %dx%d\ncolors1: %s\ncolors2: %s\n", fileName.c_str(),
+                TypeNames[doc.PictureType], doc.Width, doc.Height, HexRegisters(doc.Colors1).c_str(),
+                HexRegisters(doc.Colors2).c_str());
+}
+
+// ---- Output -----------------------------------------------------------------
+
+enum class OutputKind {
+    Rendered, // PNG of the displayed colours
+    Values,   // greyscale PNG of the pixel values
+    Atari,    // a file format's writer
+};
+
+struct OutputFormat {
+    OutputKind Kind = OutputKind::Rendered;
+    const FormatWriter* Writer = nullptr; // for Atari
+
+    // The extension the written file ends with.
+    std::string extension() const { return Kind == OutputKind::Atari ? Writer->Extension : ".png"; }
+};
+
+// The format an output name asks for by its extension.
+std::optional<OutputFormat> FormatOfName(const std::string& fileName)
+{
+    if (QFileInfo(ToQString(fileName)).suffix().compare("png", Qt::CaseInsensitive) == 0)
+        return OutputFormat{};
+    if (const FormatWriter* writer = WriterForExtension(fileName))
+        return OutputFormat{OutputKind::Atari, writer};
+    return std::nullopt;
+}
+
+QImage RenderedImage(const PictureBitmap& bitmap)
+{
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const PictureBitmap::Pixel* in = bitmap.row(y);
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Color color = PictureBitmap::ColorOf(in[x]);
+            *out++ = static_cast<uchar>(RedOf(color));
+            *out++ = static_cast<uchar>(GreenOf(color));
+            *out++ = static_cast<uchar>(BlueOf(color));
+        }
+    }
+    return image;
+}
+
+QImage ValuesImage(const PictureBitmap& bitmap)
+{
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const PictureBitmap::Pixel* in = bitmap.row(y);
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < bitmap.width(); ++x)
+            out[x] = PictureBitmap::ValueOf(in[x]);
+    }
+    return image;
+}
+
+// Encodes in memory and writes through the same atomic road as the Atari
+// formats, so a failure leaves no partial file. Empty on success, otherwise
+// the reason.
+std::string WritePng(const QImage& image, const std::string& fileName)
+{
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "png");
+    writer.setCompression(PngCompression);
+    if (!writer.write(image))
+        return writer.errorString().toStdString();
+    const QByteArray& bytes = encoded.data();
+    return WriteFileAtomically(fileName, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+// Writes an opened picture. An Atari format is written as Save As does: the
+// colour grid of the target kind, then that format's writer. Empty on
+// success, otherwise the failure message.
+std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const std::string& fileName)
+{
+    std::string reason;
+    std::string written = fileName;
+    switch (format.Kind) {
+    case OutputKind::Rendered: reason = WritePng(RenderedImage(picture.bitmap()), fileName); break;
+    case OutputKind::Values: reason = WritePng(ValuesImage(picture.bitmap()), fileName); break;
+    case OutputKind::Atari:
+        written = ChangeFileExt(fileName, format.Writer->Extension);
+        BuildCellTable(picture.state(), format.Writer->Type);
+        reason = WritePicture(picture.state(), format.Writer->Type, written);
+        break;
+    }
+    return reason.empty() ? reason : written + ": " + reason;
+}
+
+// ---- Commands -----------------------------------------------------------------
+
+int RunInfo(const CliRequest& request, const Palette& palette)
+{
+    int status = ExitSuccess;
+    for (const std::string& input : request.Inputs) {
+        CliPicture picture;
+        if (const std::string failure = OpenAsAtStart(palette, input, picture); !failure.empty()) {
+            ReportFailure(failure);
+            status = ExitFailure;
+            continue;
+        }
+        PrintInfo(input, picture.record());
+    }
+    return status;
+}
+
+int RunSingle(const CliRequest& request, const Palette& palette, const OutputFormat& format)
+{
+    CliPicture picture;
+    std::string failure = OpenAsAtStart(palette, request.Inputs.front(), picture);
+    if (failure.empty())
+        failure = WriteOutput(picture, format, *request.Output);
+    if (failure.empty())
+        return ExitSuccess;
+    ReportFailure(failure);
+    return ExitFailure;
+}
+
+int RunConvert(const CliRequest& request, const Palette& palette)
+{
+    const std::optional<OutputFormat> format = FormatOfName(*request.Output);
+    if (!format) {
+        ReportFailure(*request.Output + ": no picture format is written with this extension");
+        return ExitFailure;
+    }
+    return RunSingle(request, palette, *format);
+}
+
+int RunBatch(const CliRequest& request, const Palette& palette)
+{
+    const std::string& target = *request.TargetFormat;
+    const std::optional<OutputFormat> format = FormatOfName("picture" + std::string(target.rfind('.', 0) == 0 ? "" : ".") + target);
+    if (!format) {
+        ReportFailure("--to " + *request.TargetFormat + ": no picture format is written with this extension");
+        return ExitFailure;
+    }
+    const QDir folder(ToQString(*request.OutputFolder));
+    if (!QFileInfo(folder.path()).isDir()) {
+        ReportFailure(*request.OutputFolder + ": no such folder");
+        return ExitFailure;
+    }
+
+    int status = ExitSuccess;
+    std::set<std::string> outputs;
+    for (const std::string& input : request.Inputs) {
+        const QString baseName = QFileInfo(ToQString(input)).completeBaseName();
+        const std::string output = folder.filePath(baseName).toStdString() + format->extension();
+        std::string failure;
+        if (!outputs.insert(output).second)
+            failure = input + ": its output " + output + " is also the output of an earlier input";
+        CliPicture picture;
+        if (failure.empty())
+            failure = OpenAsAtStart(palette, input, picture);
+        if (failure.empty())
+            failure = WriteOutput(picture, *format, output);
+        if (!failure.empty()) {
+            ReportFailure(failure);
+            status = ExitFailure;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+void ReportFailure(const std::string& message)
+{
+    std::fprintf(stderr, "quiltwork-cli: %s\n", message.c_str());
+}
+
+int RunCommand(const CliRequest& request)
+{
+    Palette palette;
+    if (const std::string failure = PreparePalette(request, palette); !failure.empty()) {
+        ReportFailure(failure);
+        return ExitFailure;
+    }
+    switch (request.Action) {
+    case Command::Info: return RunInfo(request, palette);
+    case Command::Render: return RunSingle(request, palette, {OutputKind::Rendered});
+    case Command::Values: return RunSingle(request, palette, {OutputKind::Values});
+    case Command::Convert: return request.isBatch() ? RunBatch(request, palette) : RunConvert(request, palette);
+    case Command::Help: break;
+    }
+    return ExitSuccess;
+}
+
+} // namespace qw::cli

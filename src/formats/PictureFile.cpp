@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace qw {
 
 std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& bytes)
@@ -10,7 +12,9 @@ std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& 
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString().toStdString();
-    bytes.resize(MaxPictureFileRead);
+    const qint64 size = file.size(); // 0 for devices and pipes, whose length is unknown
+    bytes.resize(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), MaxPictureFileRead)
+                          : MaxPictureFileRead);
     const qint64 count = file.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     if (count < 0) {
         bytes.clear();

@@ -144,13 +144,14 @@ TEST(RipDepack, DecodesCanonicalCodesOfEveryShape)
 
 TEST(RipDepack, BitsMatchingNoCodeTakeSixteenBitsAndGiveSymbolZero)
 {
+    // An incomplete code: the lone symbol of length 1 gets "1", so a 0 and
+    // any 15 bits after it match nothing.
     std::vector<int> lengths(256, 0);
-    lengths[5] = 1; // the only code: "0"
+    lengths[5] = 1;
     const Bytes stream = PckStreamBuilder()
                              .literalLengths(lengths)
-                             .rawBits(0, 1)      // a literal token ...
-                             .rawBits(0xFFFF, 16) // ... whose bits match no code
-                             .literal(5)
+                             .rawBits(0, 1 + 16) // a literal token whose 16 bits match no code
+                             .rawBits(0b01, 2)   // a literal token "1"
                              .tokenCount(2)
                              .bytes();
     const Depacked result = Depack(stream);
@@ -168,7 +169,7 @@ TEST(RipDepack, MatchReachingBeforeTheStartCopiesZeros)
 TEST(RipDepack, OutputStopsAtTheEndOfTheArray)
 {
     PckStreamBuilder stream;
-    stream.literal(0x5A);
+    stream.literal(0x5A).literal(0x5A);
     for (int i = 0; i < 400; ++i) // 26000 bytes of copies
         stream.match(2, 65);
     const Depacked result = Depack(stream.bytes());

@@ -19,9 +19,9 @@ struct RipFile {
     int mode = 0x20;
     int packed = 0;
     int lines = 238;
-    std::string text;
-    Bytes colors;
-    Bytes data;
+    std::string text{};
+    Bytes colors{};
+    Bytes data{};
 
     Bytes bytes() const
     {
@@ -49,7 +49,7 @@ struct RipFile {
 // Colour bytes 0x10, 0x21, 0x32 ...: each tells its position.
 Bytes NumberedColors(int count)
 {
-    Bytes colors;
+    Bytes colors{};
     for (int i = 0; i < count; ++i)
         colors.push_back(static_cast<std::uint8_t>(0x10 + i * 0x11));
     return colors;
@@ -180,7 +180,7 @@ TEST(RipFormat, ModeDecidesKindAndColours)
         {0x20, rip, {0x10, 0x21, 0x32, 0x43}, {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
-        const Loaded loaded = Load(RipFile{c.mode, 0, 200, "", NumberedColors(16), {}}.bytes());
+        const Loaded loaded = Load(RipFile{.mode = c.mode, .lines = 200, .colors = NumberedColors(16)}.bytes());
         SCOPED_TRACE(c.mode);
         EXPECT_FALSE(loaded.result.Refused);
         EXPECT_EQ(loaded.doc().PictureType, c.type);
@@ -191,7 +191,7 @@ TEST(RipFormat, ModeDecidesKindAndColours)
 
 TEST(RipFormat, RipModeTakesSixteenColoursAndZeroesTheMissingOnes)
 {
-    const Loaded loaded = Load(RipFile{0x20, 0, 238, "", NumberedColors(5), {}}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x20, .colors = NumberedColors(5)}.bytes());
     const std::array<std::uint8_t, 16> colors1 = {0x10, 0x21, 0x32, 0x43, 0x54};
     EXPECT_EQ(loaded.doc().Colors1, colors1);
 }
@@ -202,7 +202,7 @@ TEST(RipFormat, BlocksAAndBBecomeTheTwoLayers)
         SCOPED_TRACE(mode);
         const int lines = 200;
         const Bytes data = PatternBytes(2 * LineBytes * lines, 5);
-        const Loaded loaded = Load(RipFile{mode, 0, lines, "", NumberedColors(9), data}.bytes());
+        const Loaded loaded = Load(RipFile{.mode = mode, .lines = lines, .colors = NumberedColors(9), .data = data}.bytes());
         EXPECT_EQ(loaded.layer1(0, 8000), Slice(data, 0, 8000));
         EXPECT_EQ(loaded.layer2(0, 8000), Slice(data, 8000, 8000));
         EXPECT_EQ(loaded.layer1(8000, 40), Bytes(40, 0));
@@ -213,7 +213,7 @@ TEST(RipFormat, InpModeOpensAsAnInpPictureWithEqualColourTables)
 {
     TempFolder folder;
     const Bytes data = PatternBytes(2 * LineBytes * 200, 11);
-    const std::string name = folder.write("interlace.rip", RipFile{0x1E, 0, 200, "", NumberedColors(8), data}.bytes());
+    const std::string name = folder.write("interlace.rip", RipFile{.mode = 0x1E, .lines = 200, .colors = NumberedColors(8), .data = data}.bytes());
     auto picture = TestPicture::Open(name);
     ASSERT_TRUE(picture.ok());
     EXPECT_EQ(picture.doc().PictureType, inp);
@@ -229,7 +229,7 @@ TEST(RipFormat, RawModeInterleavesTheLinesOfBothBlocks)
         SCOPED_TRACE(lines);
         const std::size_t block = static_cast<std::size_t>(LineBytes) * lines;
         const Bytes data = PatternBytes(2 * block, 13);
-        const Loaded loaded = Load(RipFile{0x10, 0, lines, "", NumberedColors(8), data}.bytes());
+        const Loaded loaded = Load(RipFile{.mode = 0x10, .lines = lines, .colors = NumberedColors(8), .data = data}.bytes());
         EXPECT_EQ(loaded.doc().PictureType, raw);
         const auto lineA = [&](int y) { return Slice(data, y * LineBytes, LineBytes); };
         const auto lineB = [&](int y) { return Slice(data, block + y * LineBytes, LineBytes); };
@@ -253,7 +253,7 @@ TEST(RipFormat, CompressedDataIsUnpackedIntoTheLayers)
     PckStreamBuilder stream;
     for (std::uint8_t byte : expected)
         stream.literal(byte);
-    const Loaded loaded = Load(RipFile{0x20, 1, lines, "", NumberedColors(9), stream.bytes()}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x20, .packed = 1, .lines = lines, .colors = NumberedColors(9), .data = stream.bytes()}.bytes());
     EXPECT_EQ(loaded.doc().PictureType, rip);
     EXPECT_EQ(loaded.layer1(0, 80), Slice(expected, 0, 80));
     EXPECT_EQ(loaded.layer2(0, 80), Slice(expected, 80, 80));
@@ -261,7 +261,7 @@ TEST(RipFormat, CompressedDataIsUnpackedIntoTheLayers)
 
 TEST(RipFormat, CompressedDataWithoutMagicLeavesBlankLayersWithTheHeaderColours)
 {
-    const Loaded loaded = Load(RipFile{0x10, 1, 192, "", NumberedColors(8), PatternBytes(15360, 19)}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x10, .packed = 1, .lines = 192, .colors = NumberedColors(8), .data = PatternBytes(15360, 19)}.bytes());
     EXPECT_FALSE(loaded.result.Refused);
     EXPECT_EQ(loaded.doc().PictureType, raw);
     EXPECT_EQ(FirstFour(loaded.doc().Colors1), (std::array<std::uint8_t, 4>{0x10, 0x21, 0x32, 0x43}));
@@ -282,7 +282,7 @@ TEST(RipFormat, RefusedFiles)
         {"empty file", {}, "Incorrect header for this file type."},
         {"wrong magic", badMagic, "Incorrect header for this file type."},
         {"magic cut short", {'R', 'I', 'P'}, "Incorrect header for this file type."},
-        {"unsupported mode", RipFile{0x0F}.bytes(), "This RIP file uses a picture mode the editor does not support."},
+        {"unsupported mode", RipFile{.mode = 0x0F}.bytes(), "This RIP file uses a picture mode the editor does not support."},
         {"header cut after the magic", {'R', 'I', 'P', '1', '.', '0'},
          "This RIP file uses a picture mode the editor does not support."},
     };
@@ -299,7 +299,7 @@ TEST(RipFormat, RefusedFiles)
 TEST(RipFormat, UnsupportedModeCreatesNoDocument)
 {
     TempFolder folder;
-    auto picture = TestPicture::Open(folder.write("odd.rip", RipFile{0x40}.bytes()));
+    auto picture = TestPicture::Open(folder.write("odd.rip", RipFile{.mode = 0x40}.bytes()));
     EXPECT_EQ(picture.opened.Prepared.Status, OpenStatus::Refused);
     EXPECT_EQ(picture.opened.Prepared.Caption, "Load RIP");
     EXPECT_EQ(picture.state.Documents.size(), 1u);
@@ -308,9 +308,9 @@ TEST(RipFormat, UnsupportedModeCreatesNoDocument)
 TEST(RipFormat, LongTextAndManyColourBytesAreSkipped)
 {
     const Bytes data = PatternBytes(2 * LineBytes * 238, 23);
-    const Loaded loaded = Load(RipFile{0x20, 0, 238, std::string(255, 'x'), NumberedColors(255), data}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x20, .text = std::string(255, 'x'), .colors = NumberedColors(255), .data = data}.bytes());
     EXPECT_EQ(loaded.doc().PictureType, rip);
-    EXPECT_EQ(loaded.doc().Colors1[15], 0x10 + 15 * 0x11);
+    EXPECT_EQ(loaded.doc().Colors1[15], NumberedColors(16)[15]);
     EXPECT_EQ(loaded.layer1(0, 9520), Slice(data, 0, 9520));
     EXPECT_EQ(loaded.layer2(0, 9520), Slice(data, 9520, 9520));
 }
@@ -318,14 +318,21 @@ TEST(RipFormat, LongTextAndManyColourBytesAreSkipped)
 // Headers that ask for more than the arrays hold: the reader keeps what fits.
 TEST(RipFormat, OversizedHeadersStayInsideTheArrays)
 {
-    const Bytes data = PatternBytes(30000, 29);
+    const Bytes data = PatternBytes(30000, 29); // more than is ever read
     for (int mode : {0x10, 0x20}) {
-        for (int lines : {257, 511, 65535}) {
+        for (int lines : {256, 257, 511, 65535}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << lines << " lines");
-            const Loaded loaded = Load(RipFile{mode, 0, lines, "", NumberedColors(16), data}.bytes());
+            const Loaded loaded = Load(RipFile{.mode = mode, .lines = lines, .colors = NumberedColors(16), .data = data}.bytes());
             EXPECT_FALSE(loaded.result.Refused);
-            if (mode == 0x20) // block A starts the data; block B starts beyond what was read
-                EXPECT_EQ(loaded.layer1(0, ScreenMemorySize), Slice(data, 0, ScreenMemorySize));
+            if (mode != 0x20)
+                continue;
+            const std::size_t block = static_cast<std::size_t>(LineBytes) * lines;
+            const std::size_t size = ScreenMemorySize;
+            const std::size_t firstKept = std::min(block, size);
+            const std::size_t secondKept = block < size ? std::min(block, size - block) : 0;
+            EXPECT_EQ(loaded.layer1(0, firstKept), Slice(data, 0, firstKept));
+            EXPECT_EQ(loaded.layer2(0, secondKept), Slice(data, block, secondKept));
+            EXPECT_EQ(loaded.layer2(secondKept, size - secondKept), Bytes(size - secondKept, 0));
         }
     }
 }
@@ -339,7 +346,7 @@ TEST(RipFormat, HostileCompressedStreamStaysInsideTheArrays)
                        .bytes();
     const Bytes noise = PatternBytes(25000, 31);
     stream.insert(stream.end(), noise.begin(), noise.end());
-    const Loaded loaded = Load(RipFile{0x10, 1, 65535, "", NumberedColors(8), stream}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x10, .packed = 1, .lines = 65535, .colors = NumberedColors(8), .data = stream}.bytes());
     EXPECT_FALSE(loaded.result.Refused);
     EXPECT_EQ(loaded.doc().PictureType, raw);
 }
@@ -347,7 +354,7 @@ TEST(RipFormat, HostileCompressedStreamStaysInsideTheArrays)
 TEST(RipFormat, TruncatedDataLeavesTheRestBlank)
 {
     const Bytes data = PatternBytes(100, 37);
-    const Loaded loaded = Load(RipFile{0x20, 0, 238, "", NumberedColors(9), data}.bytes());
+    const Loaded loaded = Load(RipFile{.mode = 0x20, .colors = NumberedColors(9), .data = data}.bytes());
     EXPECT_EQ(loaded.layer1(0, 100), data);
     EXPECT_EQ(loaded.layer1(100, 9420), Bytes(9420, 0));
     EXPECT_EQ(loaded.layer2(0, 9520), Bytes(9520, 0));
