@@ -73,15 +73,18 @@ inline Bytes WrittenFile(const FormatWriter& writer)
 // counts; the two modes place the same stream differently.
 inline Bytes PicFile(std::uint8_t mode)
 {
-    Bytes file = {0xFF, 0x80, 0xC9, 0xC7, // magic
-                  26,   0,                // header length: the data starts at 27
-                  0,    mode, 0,
-                  0,    40,               // bytes per line
-                  0,    192,              // lines
-                  0x28, 0x46, 0x0A,       // COLOR0..COLOR2
-                  0,    0x94,             // COLBAK
-                  0,    0,    0,    0};
-    file.resize(27, 0);
+    const Bytes header = {0xFF, 0x80, 0xC9, 0xC7, // magic
+                          26,   0,                // header length: the data starts at 27
+                          0,    mode, 0,
+                          0,    40,               // bytes per line
+                          0,    192,              // lines
+                          0x28, 0x46, 0x0A,       // COLOR0..COLOR2
+                          0,    0x94,             // COLBAK
+                          0,    0,    0,    0,
+                          0,    0,    0,    0,    0}; // up to the data
+    Bytes file;
+    file.reserve(9000);
+    file.insert(file.end(), header.begin(), header.end());
     const Bytes screen = test::PatternBytes(40 * 192, mode); // 7680 = 480 + 120 * 60: the records below fill it exactly
     auto literal = [&](std::size_t from, std::size_t count) {
         if (count < 128) {
@@ -146,7 +149,9 @@ inline Bytes HipExecutableFile()
 {
     const Bytes segmentHeader = {0xFF, 0xFF, 0x10, 0x60, 0x4F, 0x7F};
     const Bytes screens = test::PatternBytes(16000, 9);
-    Bytes file = segmentHeader;
+    Bytes file;
+    file.reserve(2 * segmentHeader.size() + screens.size());
+    file.insert(file.end(), segmentHeader.begin(), segmentHeader.end());
     file.insert(file.end(), screens.begin(), screens.begin() + 8000);
     file.insert(file.end(), segmentHeader.begin(), segmentHeader.end());
     file.insert(file.end(), screens.begin() + 8000, screens.end());

@@ -1,6 +1,7 @@
 // Writes the seed corpus of the readers fuzzer into a folder: one seed per
-// sample file, its first byte the index of the sample's extension in the
-// list the fuzzer picks from.
+// sample file. The low nibble of its first byte is the index of the sample's
+// extension in the list the fuzzer picks from; the high nibble, the kind
+// whose writer runs on the opened picture, differs from seed to seed.
 
 #include "SampleFiles.h"
 
@@ -18,10 +19,12 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const auto& extensions = qw::samples::ReaderExtensions;
+    int saveAs = 0;
     for (const qw::samples::SampleFile& sample : qw::samples::AllSamples()) {
-        const auto picked = std::find(extensions.begin(), extensions.end(), sample.Extension) - extensions.begin();
+        const auto extension = std::find(extensions.begin(), extensions.end(), sample.Extension) - extensions.begin();
         std::ofstream seed(folder / ("seed-" + sample.Name), std::ios::binary);
-        seed.put(static_cast<char>(picked));
+        seed.put(static_cast<char>(saveAs << 4 | extension));
+        saveAs = (saveAs + 1) % qw::PictureTypeCount;
         seed.write(reinterpret_cast<const char*>(sample.Contents.data()), static_cast<std::streamsize>(sample.Contents.size()));
         if (!seed) {
             std::cerr << "cannot write the seed " << sample.Name << " into " << folder << "\n";

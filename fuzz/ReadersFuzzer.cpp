@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qw {
@@ -42,7 +43,9 @@ void SetReadGeometry(DocumentRecord& doc, int width)
 
 void OpenAndSave(const std::string& extension, PictureType saveAs, std::vector<std::uint8_t> bytes)
 {
-    auto state = std::make_unique<AppState>(); // four screen buffers: too big for a fuzzer's stack frame
+    // A fresh state per input, so that nothing one input left behind can decide
+    // what another does; its four screen buffers are too big for the stack.
+    const auto state = std::make_unique<AppState>();
     NewImageState newImage;
     const int index = static_cast<int>(state->Documents.size()) - 1;
     DocumentRecord& doc = state->Documents[index];
@@ -53,7 +56,6 @@ void OpenAndSave(const std::string& extension, PictureType saveAs, std::vector<s
     const ReadResult result = ReaderForExtension(extension)(*state, index, &file);
     if (result.Refused || doc.PictureType == RefusedPictureType)
         return;
-    SetNewImageType(newImage, doc.PictureType);
     SetReadGeometry(doc, result.Width);
 
     PreparedDocument prepared;

@@ -23,10 +23,11 @@
 namespace qw::cli {
 namespace {
 
-// PNG output trades size for speed: at zlib level 1 a batch of pictures is
-// written several times faster than at the default level, and Atari pictures,
-// with their long runs of equal pixels, still shrink well.
-const int PngCompression = std::getenv("PNGC") ? std::atoi(std::getenv("PNGC")) : 20;
+// PNG output trades size for speed. Qt spreads its compression setting of
+// 0..100 over zlib's levels 0..9, and 20 is zlib's fastest level, 1: a batch
+// of pictures is written about a third faster than at the default level,
+// and the files, with their long runs of equal pixels, grow by about half.
+constexpr int PngCompression = 20;
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -97,8 +98,11 @@ std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, C
 {
     // The editor makes a new picture for a name that does not exist; asked
     // for a file, the tool must not.
-    if (!QFileInfo::exists(ToQString(fileName)))
+    const QFileInfo file(ToQString(fileName));
+    if (!file.exists())
         return fileName + ": no such file";
+    if (file.isDir())
+        return fileName + ": is a folder";
     picture.State = std::make_unique<AppState>();
     picture.State->ThePalette = palette;
     NewImageState newImage;
@@ -266,10 +270,11 @@ int RunConvert(const CliRequest& request, const Palette& palette)
 
 int RunBatch(const CliRequest& request, const Palette& palette)
 {
-    const std::string& target = *request.TargetFormat;
-    const std::optional<OutputFormat> format = FormatOfName("picture" + std::string(target.rfind('.', 0) == 0 ? "" : ".") + target);
+    const std::string& target = *request.TargetFormat; // "gr9" or ".gr9"
+    const std::string dot = target.rfind('.', 0) == 0 ? "" : ".";
+    const std::optional<OutputFormat> format = FormatOfName("picture" + dot + target);
     if (!format) {
-        ReportFailure("--to " + *request.TargetFormat + ": no picture format is written with this extension");
+        ReportFailure("--to " + target + ": no picture format is written with this extension");
         return ExitFailure;
     }
     const QDir folder(ToQString(*request.OutputFolder));

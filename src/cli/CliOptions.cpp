@@ -89,7 +89,8 @@ std::optional<PaletteAdjustment> ParseAdjustment(const std::string& text)
 }
 
 // Where the value of an option goes, or nullptr for an unknown option.
-std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::string>& adjustment, const std::string& name)
+std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::string>& adjustment,
+                                    const std::string& name)
 {
     if (name == "-o" || name == "--output")
         return &request.Output;
@@ -152,7 +153,8 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
 {
-    if (std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a == "-h" || a == "--help"; }))
+    const auto asksForHelp = [](const std::string& argument) { return argument == "-h" || argument == "--help"; };
+    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp))
         return {};
 
     CliRequest request;
@@ -201,7 +203,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
             return Misuse("--palette and --adjust cannot be combined: the adjustment starts from the built-in palette");
         request.Adjustment = ParseAdjustment(*adjustment);
         if (!request.Adjustment)
-            return Misuse("--adjust " + *adjustment + ": expected three integers BLACK,WHITE,SATURATION from -9999 to 9999");
+            return Misuse("--adjust " + *adjustment + ": expected three integers BLACK,WHITE,SATURATION from -" +
+                          std::to_string(AdjustmentLimit) + " to " + std::to_string(AdjustmentLimit));
     }
     if (std::string problem = CheckCombination(request, positionals.front()); !problem.empty())
         return Misuse(std::move(problem));

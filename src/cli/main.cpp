@@ -3,8 +3,28 @@
 
 #include <cstdio>
 
-// No QCoreApplication: files, PNG writing and the library need none, and the
-// tool starts faster without one.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Every picture of a batch allocates and frees the same few buffers of a few
+// hundred kilobytes (file, bitmap, image, encoder). By default the allocator
+// hands such blocks back to the system after each use and takes them again,
+// page fault by page fault, which made up a large part of a batch's time.
+void KeepFreedMemoryForReuse()
+{
+#if defined(__GLIBC__)
+    constexpr int Megabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+#endif
+}
+
+} // namespace
+
+// No QCoreApplication: file access, PNG writing and the library need none.
 int main(int argc, char* argv[])
 {
     using namespace qw::cli;
@@ -17,5 +37,6 @@ int main(int argc, char* argv[])
         std::fputs(UsageText, stdout);
         return ExitSuccess;
     }
+    KeepFreedMemoryForReuse();
     return RunCommand(parsed.Request);
 }

@@ -64,7 +64,7 @@ PrefixCode::PrefixCode(const std::uint8_t* packedLengths, int symbolCount)
             entries_.begin());
 }
 
-int PrefixCode::decode(BitReader& bits) const
+int PrefixCode::decode(PckBitReader& bits) const
 {
     std::uint32_t code = 0xFFFF;
     for (int length = 1; length <= MaxBits; ++length) {
@@ -92,7 +92,7 @@ bool depack_rip(const ScreenBuffer& packed, std::size_t packedSize, ScreenBuffer
     const PrefixCode distances(header.data() + DistanceCodeOffset, ByteSymbols);
     const PrefixCode literals(header.data() + LiteralCodeOffset, ByteSymbols);
 
-    BitReader bits(packed.data(), packedSize, BitStreamOffset);
+    PckBitReader bits(packed.data(), packedSize, BitStreamOffset);
     std::size_t position = 0;
     for (int token = 0; token < tokenCount && position < output.size(); ++token) {
         if (bits.next() == 0) {

@@ -11,9 +11,9 @@ namespace qw {
 
 // Reads bytes as a stream of bits, most significant bit first. Bits beyond
 // the data read as 0, as a zero-filled buffer would give them.
-class BitReader {
+class PckBitReader {
 public:
-    BitReader(const std::uint8_t* data, std::size_t size, std::size_t startByte)
+    PckBitReader(const std::uint8_t* data, std::size_t size, std::size_t startByte)
         : data_(data), size_(size), position_(startByte)
     {
     }
@@ -59,7 +59,7 @@ public:
 
     // Reads bits until they form the code of an entry; a bit string matching
     // none after MaxBits bits decodes as symbol 0.
-    int decode(BitReader& bits) const;
+    int decode(PckBitReader& bits) const;
 
 private:
     std::vector<PrefixCodeEntry> entries_;

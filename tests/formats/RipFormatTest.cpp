@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -49,10 +51,17 @@ struct RipFile {
 // Colour bytes 0x10, 0x21, 0x32 ...: each tells its position.
 Bytes NumberedColors(int count)
 {
-    Bytes colors{};
+    Bytes colors;
     for (int i = 0; i < count; ++i)
         colors.push_back(static_cast<std::uint8_t>(0x10 + i * 0x11));
     return colors;
+}
+
+template <class Container>
+Bytes Slice(const Container& bytes, std::size_t from, std::size_t count)
+{
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
 }
 
 // A reader run on its own application state, as the driver would run it.
@@ -63,12 +72,6 @@ struct Loaded {
     DocumentRecord& doc() const { return state->Documents[0]; }
     Bytes layer1(std::size_t from, std::size_t count) const { return Slice(state->Screen.LayerData1, from, count); }
     Bytes layer2(std::size_t from, std::size_t count) const { return Slice(state->Screen.LayerData2, from, count); }
-
-    static Bytes Slice(const ScreenBuffer& buffer, std::size_t from, std::size_t count)
-    {
-        return Bytes(buffer.begin() + static_cast<std::ptrdiff_t>(from),
-                     buffer.begin() + static_cast<std::ptrdiff_t>(from + count));
-    }
 };
 
 Loaded Load(const Bytes& bytes)
@@ -77,12 +80,6 @@ Loaded Load(const Bytes& bytes)
     ByteSource file(bytes);
     loaded.result = LoadRIP(*loaded.state, 0, &file);
     return loaded;
-}
-
-Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count)
-{
-    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
-                 bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
 }
 
 std::array<std::uint8_t, 4> FirstFour(const std::array<std::uint8_t, 16>& table)

@@ -1,0 +1,266 @@
+// The command-line tool, run as a separate process on fixtures made here.
+#include "support/TestPicture.h"
+
+#include "palette/AtariPalette.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+extern char** environ;
+
+namespace qw::test {
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Runs the tool with its output streams captured in files of their own folder.
+CliRun RunCli(const std::vector<std::string>& arguments)
+{
+    static const TempFolder streams;
+    const std::string outPath = streams.path("stdout");
+    const std::string errPath = streams.path("stderr");
+    std::vector<std::string> words = {QW_CLI_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, QW_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    CliRun run;
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = Text(ReadAll(outPath));
+    run.Err = Text(ReadAll(errPath));
+    return run;
+}
+
+constexpr std::uint8_t MicColors[4] = {0x00, 0x36, 0x84, 0xCA};
+constexpr int ScreenBytes = 7680;
+
+// A MIC file: 192 lines of 40 bytes, then the four colour registers.
+Bytes MicFile(std::uint32_t seed = 1)
+{
+    Bytes bytes = PatternBytes(ScreenBytes, seed);
+    bytes.insert(bytes.end(), std::begin(MicColors), std::end(MicColors));
+    return bytes;
+}
+
+// Colour register index of a picture column in a MIC file.
+int MicIndex(const Bytes& file, int column, int row)
+{
+    return file[row * 40 + column / 4] >> (6 - 2 * (column % 4)) & 3;
+}
+
+// Bit depth and colour type from a PNG file's header.
+std::pair<int, int> PngDepthAndColorType(const Bytes& png)
+{
+    return png.size() > 25 ? std::pair<int, int>{png[24], png[25]} : std::pair<int, int>{-1, -1};
+}
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(entry.path().string());
+    return names;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const Bytes micBytes = MicFile();
+    const std::string mic = folder.write("picture.mic", micBytes);
+};
+
+TEST_F(CliTest, InfoPrintsKindSizeAndRegistersOfAFreshOpen)
+{
+    const std::string micBlock = "type: MIC\n"
+                                 "size: 160x192\n"
+                                 "colors1: 00 36 84 CA 00 00 00 00 00 00 00 00 00 00 00 00\n"
+                                 // a freshly started editor applies the CIN defaults before reading
+                                 "colors2: 00 10 20 30 40 50 60 70 80 90 A0 B0 C0 D0 E0 F0\n";
+    const CliRun alone = RunCli({"info", mic});
+    EXPECT_EQ(alone.Status, 0);
+    EXPECT_EQ(alone.Err, "");
+    EXPECT_EQ(alone.Out, "file: " + mic + "\n" + micBlock);
+
+    // A GR9 file opened first must not leave its defaults to the next file.
+    Bytes gr9Bytes = PatternBytes(ScreenBytes, 2);
+    gr9Bytes.insert(gr9Bytes.end(), {0x30, 0x02, 0x04, 0x06});
+    const std::string gr9 = folder.write("gray.gr9", gr9Bytes);
+    const CliRun both = RunCli({"info", gr9, mic});
+    EXPECT_EQ(both.Status, 0);
+    EXPECT_EQ(both.Out, "file: " + gr9 + "\n" +
+                            "type: GR9\n"
+                            "size: 160x192\n"
+                            "colors1: 30 02 04 06 00 00 00 00 00 00 00 00 00 00 00 00\n"
+                            "colors2: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
+                            "file: " + mic + "\n" + micBlock);
+}
+
+TEST_F(CliTest, RenderShowsEveryColumnInThePaletteAsked)
+{
+    Bytes paletteFile(768);
+    for (std::size_t i = 0; i < paletteFile.size(); ++i)
+        paletteFile[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const std::string act = folder.write("custom.act", paletteFile);
+    Palette adjusted;
+    Palette_Format(adjusted, 0, 240, 100);
+
+    const struct {
+        std::vector<std::string> Options;
+        const std::uint8_t* Triples;
+    } cases[] = {
+        {{}, DefaultPalette().data()},
+        {{"--adjust", "0,240,100"}, adjusted.PaletteRGB.data()},
+        {{"--palette", act}, paletteFile.data()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Options.empty() ? "built-in palette" : c.Options.front());
+        const std::string png = folder.path("shown.png");
+        std::vector<std::string> arguments = {"render", mic, "-o", png};
+        arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(PngDepthAndColorType(ReadAll(png)), (std::pair<int, int>{8, 2})); // RGB, no alpha
+        const QImage image(QString::fromStdString(png));
+        ASSERT_EQ(image.size(), QSize(320, 192));
+        int wrong = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const std::uint8_t* rgb = c.Triples + 3 * MicColors[MicIndex(micBytes, x / 2, y)];
+                wrong += image.pixel(x, y) != qRgb(rgb[0], rgb[1], rgb[2]);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(CliTest, ValuesAreGreyLevels)
+{
+    const std::string png = folder.path("values.png");
+    const CliRun run = RunCli({"values", mic, "-o", png});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(PngDepthAndColorType(ReadAll(png)), (std::pair<int, int>{8, 0})); // 8-bit greyscale
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(320, 192));
+    int wrong = 0;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 320; ++x)
+            wrong += qRed(image.pixel(x, y)) != MicIndex(micBytes, x / 2, y) << 4;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(CliTest, ConvertWritesTheFormatOfTheOutputExtension)
+{
+    // The writer gives the name its own lower-case extension, as Save As does.
+    EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("copy.MIC")}).Status, 0);
+    EXPECT_EQ(ReadAll(folder.path("copy.mic")), micBytes);
+
+    // A MIC picture keeps no luminances, so GR9 gets blank screen memory and the registers.
+    EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("copy.gr9")}).Status, 0);
+    Bytes gr9(ScreenBytes, 0);
+    gr9.insert(gr9.end(), std::begin(MicColors), std::end(MicColors));
+    EXPECT_EQ(ReadAll(folder.path("copy.gr9")), gr9);
+
+    EXPECT_EQ(RunCli({"render", mic, "-o", folder.path("render.png")}).Status, 0);
+    EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("convert.png")}).Status, 0);
+    EXPECT_EQ(ReadAll(folder.path("convert.png")), ReadAll(folder.path("render.png")));
+}
+
+TEST_F(CliTest, BatchConvertsEachInputAndGoesOnAfterAFailure)
+{
+    const std::string second = folder.write("second.mic", MicFile(2));
+    const std::string refused = folder.write("broken.pic", PatternBytes(100));
+    const std::string out = folder.path("out");
+    std::filesystem::create_directory(out);
+
+    const CliRun run = RunCli({"convert", mic, refused, second, "--to", "mic", "--output-dir", out});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
+    EXPECT_NE(run.Err.find(refused), std::string::npos) << run.Err;
+    EXPECT_EQ(FilesIn(out), (std::set<std::string>{out + "/picture.mic", out + "/second.mic"}));
+    EXPECT_EQ(ReadAll(out + "/picture.mic"), micBytes);
+    EXPECT_EQ(ReadAll(out + "/second.mic"), MicFile(2));
+}
+
+TEST_F(CliTest, FailuresExitWithOneLineNamingTheCauseAndWriteNothing)
+{
+    folder.write("notes.txt", Bytes(10, 'x'));
+    folder.write("photo.png", Bytes(10, 'x'));
+    folder.write("wrong.pic", PatternBytes(2000)); // no PIC magic
+    folder.write("short.act", Bytes(767, 1));
+    const auto at = [this](const std::string& name) { return folder.path(name); };
+
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Named; // what the message must name
+    } cases[] = {
+        {{"render", at("missing.mic"), "-o", at("a.png")}, at("missing.mic")},
+        {{"info", at("missing.mic")}, at("missing.mic")},
+        {{"render", at("notes.txt"), "-o", at("a.png")}, at("notes.txt")},
+        {{"convert", at("photo.png"), "-o", at("a.mic")}, at("photo.png")},
+        {{"convert", at("wrong.pic"), "-o", at("a.mic")}, at("wrong.pic")},
+        {{"convert", mic, "-o", at("a.pic")}, at("a.pic")},
+        {{"convert", mic, "-o", at("nowhere/a.gr9")}, at("nowhere/a.gr9")},
+        {{"render", mic, "-o", at("nowhere/a.png")}, at("nowhere/a.png")},
+        {{"convert", mic, "--to", "txt", "--output-dir", folder.path("")}, "txt"},
+        {{"convert", mic, "--to", "gr9", "--output-dir", at("nowhere")}, at("nowhere")},
+        {{"render", mic, "-o", at("a.png"), "--adjust", "0,240"}, "--adjust"},
+        {{"render", mic, "-o", at("a.png"), "--adjust", "0,x,100"}, "--adjust"},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("none.act")}, at("none.act")},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act")}, at("short.act")},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act"), "--adjust", "0,240,100"}, "--palette"},
+        {{"render", mic, "-o", at("a.png"), "--frobnicate"}, "--frobnicate"},
+        {{"render", mic}, "-o"},
+        {{"convert", mic, at("second.mic"), "-o", at("a.mic")}, "-o"},
+        {{"paint", mic}, "paint"},
+        {{}, "command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Named);
+        const std::set<std::string> before = FilesIn(folder.path(""));
+        const CliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
+        EXPECT_EQ(FilesIn(folder.path("")), before);
+    }
+}
+
+TEST_F(CliTest, HelpPrintsUsage)
+{
+    const CliRun run = RunCli({"convert", "--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.rfind("Usage: quiltwork-cli COMMAND", 0), 0u) << run.Out;
+    EXPECT_EQ(run.Err, "");
+}
+
+} // namespace
+} // namespace qw::test
