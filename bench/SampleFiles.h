@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct SampleFile {
     Bytes Contents;
 
     std::string fileName() const { return Name + Extension; }
+
+    // Names the sample, not its bytes, in test output.
+    friend std::ostream& operator<<(std::ostream& out, const SampleFile& sample) { return out << sample.fileName(); }
 };
 
 // A new picture of a kind whose every picture column holds a different-looking
@@ -73,18 +77,15 @@ inline Bytes WrittenFile(const FormatWriter& writer)
 // counts; the two modes place the same stream differently.
 inline Bytes PicFile(std::uint8_t mode)
 {
-    const Bytes header = {0xFF, 0x80, 0xC9, 0xC7, // magic
-                          26,   0,                // header length: the data starts at 27
-                          0,    mode, 0,
-                          0,    40,               // bytes per line
-                          0,    192,              // lines
-                          0x28, 0x46, 0x0A,       // COLOR0..COLOR2
-                          0,    0x94,             // COLBAK
-                          0,    0,    0,    0,
-                          0,    0,    0,    0,    0}; // up to the data
-    Bytes file;
-    file.reserve(9000);
-    file.insert(file.end(), header.begin(), header.end());
+    Bytes file = {0xFF, 0x80, 0xC9, 0xC7, // magic
+                  26,   0,                // header length: the data starts at 27
+                  0,    mode, 0,
+                  0,    40,               // bytes per line
+                  0,    192,              // lines
+                  0x28, 0x46, 0x0A,       // COLOR0..COLOR2
+                  0,    0x94,             // COLBAK
+                  0,    0,    0,    0,
+                  0,    0,    0,    0,    0}; // up to the data
     const Bytes screen = test::PatternBytes(40 * 192, mode); // 7680 = 480 + 120 * 60: the records below fill it exactly
     auto literal = [&](std::size_t from, std::size_t count) {
         if (count < 128) {

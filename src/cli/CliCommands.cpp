@@ -2,6 +2,7 @@
 
 #include "app/DocumentOpener.h"
 #include "app/NewImageState.h"
+#include "cli/PngEncoder.h"
 #include "core/AppState.h"
 #include "core/ColorGrid.h"
 #include "core/PictureBitmap.h"
@@ -9,12 +10,9 @@
 #include "formats/PictureFile.h"
 #include "palette/AtariPalette.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 
 #include <cstdio>
 #include <memory>
@@ -22,12 +20,6 @@
 
 namespace qw::cli {
 namespace {
-
-// PNG output trades size for speed. Qt spreads its compression setting of
-// 0..100 over zlib's levels 0..9, and 20 is zlib's fastest level, 1: a batch
-// of pictures is written about a third faster than at the default level,
-// and the files, with their long runs of equal pixels, grow by about half.
-constexpr int PngCompression = 20;
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -167,47 +159,36 @@ std::optional<OutputFormat> FormatOfName(const std::string& fileName)
     return std::nullopt;
 }
 
-QImage RenderedImage(const PictureBitmap& bitmap)
+PngPicture RenderedPicture(const PictureBitmap& bitmap)
 {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const PictureBitmap::Pixel* in = bitmap.row(y);
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const Color color = PictureBitmap::ColorOf(in[x]);
-            *out++ = static_cast<uchar>(RedOf(color));
-            *out++ = static_cast<uchar>(GreenOf(color));
-            *out++ = static_cast<uchar>(BlueOf(color));
-        }
+    PngPicture picture{bitmap.width(), bitmap.height(), 3, {}};
+    picture.Samples.reserve(bitmap.pixels().size() * 3);
+    for (const PictureBitmap::Pixel pixel : bitmap.pixels()) {
+        const Color color = PictureBitmap::ColorOf(pixel);
+        picture.Samples.insert(picture.Samples.end(), {static_cast<std::uint8_t>(RedOf(color)),
+                                                       static_cast<std::uint8_t>(GreenOf(color)),
+                                                       static_cast<std::uint8_t>(BlueOf(color))});
     }
-    return image;
+    return picture;
 }
 
-QImage ValuesImage(const PictureBitmap& bitmap)
+PngPicture ValuesPicture(const PictureBitmap& bitmap)
 {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const PictureBitmap::Pixel* in = bitmap.row(y);
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x)
-            out[x] = PictureBitmap::ValueOf(in[x]);
-    }
-    return image;
+    PngPicture picture{bitmap.width(), bitmap.height(), 1, {}};
+    picture.Samples.reserve(bitmap.pixels().size());
+    for (const PictureBitmap::Pixel pixel : bitmap.pixels())
+        picture.Samples.push_back(PictureBitmap::ValueOf(pixel));
+    return picture;
 }
 
-// Encodes in memory and writes through the same atomic road as the Atari
-// formats, so a failure leaves no partial file. Empty on success, otherwise
-// the reason.
-std::string WritePng(const QImage& image, const std::string& fileName)
+// Written through the same atomic road as the Atari formats, so a failure
+// leaves no partial file. Empty on success, otherwise the reason.
+std::string WritePng(const PngPicture& picture, const std::string& fileName)
 {
-    QBuffer encoded;
-    encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "png");
-    writer.setCompression(PngCompression);
-    if (!writer.write(image))
-        return writer.errorString().toStdString();
-    const QByteArray& bytes = encoded.data();
-    return WriteFileAtomically(fileName, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const std::vector<std::uint8_t> bytes = EncodePng(picture);
+    if (bytes.empty())
+        return "the picture cannot be encoded as PNG";
+    return WriteFileAtomically(fileName, bytes);
 }
 
 // Writes an opened picture. An Atari format is written as Save As does: the
@@ -218,8 +199,8 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
     std::string reason;
     std::string written = fileName;
     switch (format.Kind) {
-    case OutputKind::Rendered: reason = WritePng(RenderedImage(picture.bitmap()), fileName); break;
-    case OutputKind::Values: reason = WritePng(ValuesImage(picture.bitmap()), fileName); break;
+    case OutputKind::Rendered: reason = WritePng(RenderedPicture(picture.bitmap()), fileName); break;
+    case OutputKind::Values: reason = WritePng(ValuesPicture(picture.bitmap()), fileName); break;
     case OutputKind::Atari:
         written = ChangeFileExt(fileName, format.Writer->Extension);
         BuildCellTable(picture.state(), format.Writer->Type);

@@ -36,7 +36,8 @@ Options:
   --adjust B,W,S          Use the built-in palette adjusted to black level B,
                           white level W and saturation S percent (integers from
                           -9999 to 9999; the editor's default is 0,240,100).
-                          --palette and --adjust cannot be combined.
+                          --palette and --adjust cannot be combined; without
+                          either the built-in palette is used unadjusted.
   -h, --help              Print this text.
 
 Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
@@ -44,12 +45,14 @@ Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
 (.bmp .gif .png) are not supported yet.
 
 Exit status: 0 on success; 1 on any failure, with one line on standard error
-for each failure, naming the file and the reason. A failure never leaves a
-partial output file.
+for each failure, naming the file and the reason. info and a batch conversion
+go on after a failing file. A failure never leaves a partial output file.
 )";
 
 namespace {
 
+// Far beyond any level that changes the palette further (every channel is
+// clamped), and small enough that no difference of two levels can overflow.
 constexpr int AdjustmentLimit = 9999;
 
 ParsedArguments Misuse(std::string reason)
@@ -115,8 +118,6 @@ std::optional<Command> CommandNamed(const std::string& name)
         return Command::Values;
     if (name == "convert")
         return Command::Convert;
-    if (name == "help")
-        return Command::Help;
     return std::nullopt;
 }
 
@@ -192,8 +193,6 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
     if (!command)
         return Misuse("unknown command " + positionals.front());
     request.Action = *command;
-    if (request.Action == Command::Help)
-        return {};
     request.Inputs.assign(positionals.begin() + 1, positionals.end());
     if (request.Inputs.empty())
         return Misuse(positionals.front() + " needs a file");

@@ -10,9 +10,10 @@
 namespace {
 
 // Every picture of a batch allocates and frees the same few buffers of a few
-// hundred kilobytes (file, bitmap, image, encoder). By default the allocator
+// hundred kilobytes (bitmap, samples, compressor). By default the allocator
 // hands such blocks back to the system after each use and takes them again,
-// page fault by page fault, which made up a large part of a batch's time.
+// page fault by page fault, which made up nearly three quarters of the time
+// of a batch written as PNG.
 void KeepFreedMemoryForReuse()
 {
 #if defined(__GLIBC__)

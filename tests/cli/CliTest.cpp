@@ -196,13 +196,16 @@ TEST_F(CliTest, BatchConvertsEachInputAndGoesOnAfterAFailure)
 {
     const std::string second = folder.write("second.mic", MicFile(2));
     const std::string refused = folder.write("broken.pic", PatternBytes(100));
+    std::filesystem::create_directory(folder.path("elsewhere"));
+    const std::string sameName = folder.write("elsewhere/picture.mic", MicFile(3));
     const std::string out = folder.path("out");
     std::filesystem::create_directory(out);
 
-    const CliRun run = RunCli({"convert", mic, refused, second, "--to", "mic", "--output-dir", out});
+    const CliRun run = RunCli({"convert", mic, refused, second, sameName, "--to", "mic", "--output-dir", out});
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 2) << run.Err;
     EXPECT_NE(run.Err.find(refused), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(sameName), std::string::npos) << run.Err; // would overwrite the first picture's output
     EXPECT_EQ(FilesIn(out), (std::set<std::string>{out + "/picture.mic", out + "/second.mic"}));
     EXPECT_EQ(ReadAll(out + "/picture.mic"), micBytes);
     EXPECT_EQ(ReadAll(out + "/second.mic"), MicFile(2));
