@@ -2,7 +2,7 @@
 // whole process: start, 1,000 opens, conversions and writes, exit. Goals:
 // under 1 s from one Atari format to another, under 3 s to PNG.
 
-#include "SampleFiles.h"
+#include "support/SampleFiles.h"
 
 #include "support/TestPicture.h"
 

@@ -2,7 +2,7 @@
 // from memory and from disk) and saving (the writer's encode, and the write
 // to a file). One picture should open and render in under 100 microseconds.
 
-#include "SampleFiles.h"
+#include "support/SampleFiles.h"
 
 #include "app/DocumentOpener.h"
 #include "formats/ByteSource.h"

@@ -3,7 +3,7 @@
 // extension in the list the fuzzer picks from; the high nibble, the kind
 // whose writer runs on the opened picture, differs from seed to seed.
 
-#include "SampleFiles.h"
+#include "support/SampleFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,18 +18,18 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const auto& extensions = qw::samples::ReaderExtensions;
+    const std::vector<std::string> extensions = qw::samples::ReaderExtensions();
     int saveAs = 0;
     for (const qw::samples::SampleFile& sample : qw::samples::AllSamples()) {
         const auto extension = std::find(extensions.begin(), extensions.end(), sample.Extension) - extensions.begin();
         std::ofstream seed(folder / ("seed-" + sample.Name), std::ios::binary);
         seed.put(static_cast<char>(saveAs << 4 | extension));
-        saveAs = (saveAs + 1) % qw::PictureTypeCount;
         seed.write(reinterpret_cast<const char*>(sample.Contents.data()), static_cast<std::streamsize>(sample.Contents.size()));
         if (!seed) {
             std::cerr << "cannot write the seed " << sample.Name << " into " << folder << "\n";
             return 1;
         }
+        saveAs = (saveAs + 1) % qw::PictureTypeCount;
     }
     return 0;
 }

@@ -49,46 +49,65 @@ void SetGeometry(DocumentRecord& doc, const NewImageState& newImage, int width)
     doc.Modified = false;
 }
 
-} // namespace
-
-PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName)
+// Takes the spare record, clears the screen memory and the colour tables, and
+// applies the defaults of the kind the New Image choice shows.
+int BeginDocument(AppState& state, const NewImageState& newImage, const std::string& fileName)
 {
     const int index = static_cast<int>(state.Documents.size()) - 1;
     DocumentRecord& doc = state.Documents[index];
     doc.FileName = fileName;
-
     state.Screen.clearLayers();
     doc.Colors1.fill(0);
     doc.Colors2.fill(0);
     if (Reader defaults = DefaultsReaderFor(SelectedType(newImage)))
         defaults(state, index, nullptr);
+    return index;
+}
 
+} // namespace
+
+PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName)
+{
+    const QFileInfo info(QString::fromStdString(fileName));
+    if (fileName.empty() || !info.exists()) {
+        // A name without a file makes a new picture of the New Image choice.
+        PreparedDocument prepared;
+        prepared.Index = BeginDocument(state, newImage, fileName);
+        SetNewImageType(newImage, state.Documents[prepared.Index].PictureType);
+        SetGeometry(state.Documents[prepared.Index], newImage, 160);
+        return prepared;
+    }
+    if (ReaderForExtension(fileName) == nullptr)
+        return PrepareDocumentFromBytes(state, newImage, fileName, {}); // reports the extension
+    std::vector<std::uint8_t> bytes;
+    const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes);
+    if (!error.empty())
+        return Failure(OpenStatus::Unreadable, static_cast<int>(state.Documents.size()) - 1, "Open",
+                       "Cannot read " + fileName + ": " + error);
+    return PrepareDocumentFromBytes(state, newImage, fileName, std::move(bytes));
+}
+
+PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newImage, const std::string& fileName,
+                                          std::vector<std::uint8_t> bytes)
+{
+    const int index = BeginDocument(state, newImage, fileName);
+    const Reader reader = ReaderForExtension(fileName);
+    if (reader == nullptr) {
+        if (IsPcPicture(fileName))
+            return Failure(OpenStatus::PcPicture, index, {}, {});
+        return Failure(OpenStatus::UnknownFormat, index, "Atari Quiltwork",
+                       fileName + "\n\nUnknown file format or file not found !");
+    }
+    ByteSource file(std::move(bytes));
+    const ReadResult result = reader(state, index, &file);
+    DocumentRecord& doc = state.Documents[index];
+    if (result.Refused || doc.PictureType == RefusedPictureType)
+        return Failure(OpenStatus::Refused, index, result.Caption, result.Message);
+    SetNewImageType(newImage, doc.PictureType);
+    SetGeometry(doc, newImage, result.Width);
     PreparedDocument prepared;
     prepared.Index = index;
-    int width = 160;
-    const QFileInfo info(QString::fromStdString(fileName));
-    if (!fileName.empty() && info.exists()) {
-        Reader reader = ReaderForExtension(fileName);
-        if (reader == nullptr) {
-            if (IsPcPicture(fileName))
-                return Failure(OpenStatus::PcPicture, index, {}, {});
-            return Failure(OpenStatus::UnknownFormat, index, "Atari Quiltwork",
-                           fileName + "\n\nUnknown file format or file not found !");
-        }
-        std::vector<std::uint8_t> bytes;
-        const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes);
-        if (!error.empty())
-            return Failure(OpenStatus::Unreadable, index, "Open", "Cannot read " + fileName + ": " + error);
-        ByteSource file(std::move(bytes));
-        const ReadResult result = reader(state, index, &file);
-        if (result.Refused || doc.PictureType == RefusedPictureType)
-            return Failure(OpenStatus::Refused, index, result.Caption, result.Message);
-        width = result.Width;
-        prepared.Loaded = true;
-    }
-
-    SetNewImageType(newImage, doc.PictureType);
-    SetGeometry(doc, newImage, width);
+    prepared.Loaded = true;
     return prepared;
 }
 

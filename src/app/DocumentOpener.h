@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -31,6 +32,11 @@ struct PreparedDocument {
 // (dispatching by extension), and sets the record's geometry. On success the
 // New Image choice describes the new document.
 PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName);
+
+// The same steps for a file whose bytes are already in memory; the name
+// only chooses the reader by its extension.
+PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newImage, const std::string& fileName,
+                                          std::vector<std::uint8_t> bytes);
 
 // Makes a document's bitmap the active picture: the record becomes the
 // active document and the colour grid is built for its kind.

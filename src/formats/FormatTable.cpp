@@ -11,17 +11,11 @@
 namespace qw {
 namespace {
 
-struct ReaderEntry {
-    const char* Extension; // upper case, with the dot
-    Reader Read;
+// In the order of ReadableExtensions.
+constexpr std::array<Reader, ReadableExtensions.size()> Readers = {
+    LoadMIC, LoadPIC, LoadGR9, LoadG10, LoadG11, LoadINP, LoadQWF, LoadRAW,
+    LoadMCP, LoadCIN, LoadHIP, LoadRIP, LoadPLM, LoadPLM, LoadPZM, LoadPZM,
 };
-
-constexpr std::array<ReaderEntry, 16> Readers = {{
-    {".PZM", LoadPZM}, {".ILC", LoadPZM}, {".PLM", LoadPLM}, {".APC", LoadPLM},
-    {".GR9", LoadGR9}, {".G10", LoadG10}, {".G11", LoadG11}, {".MIC", LoadMIC},
-    {".RAW", LoadRAW}, {".CIN", LoadCIN}, {".HIP", LoadHIP}, {".RIP", LoadRIP},
-    {".INP", LoadINP}, {".QWF", LoadQWF}, {".MCP", LoadMCP}, {".PIC", LoadPIC},
-}};
 
 constexpr std::array<FormatWriter, 13> Writers = {{
     {mic, ".mic", SaveMIC}, {raw, ".raw", SaveRAW}, {mcp, ".mcp", SaveMCP}, {inp, ".inp", SaveINP},
@@ -50,9 +44,9 @@ std::string Upper(const std::string& text)
 Reader ReaderForExtension(const std::string& fileName)
 {
     const std::string extension = Upper(ExtensionOf(fileName));
-    for (const ReaderEntry& entry : Readers)
-        if (extension == entry.Extension)
-            return entry.Read;
+    for (std::size_t i = 0; i < ReadableExtensions.size(); ++i)
+        if (extension == ReadableExtensions[i])
+            return Readers[i];
     return nullptr;
 }
 

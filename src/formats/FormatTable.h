@@ -3,6 +3,7 @@
 #include "core/PictureType.h"
 #include "formats/ByteSource.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct FormatWriter {
     PictureType Type;
     const char* Extension; // with the dot, lower case
     Writer Write;
+};
+
+// Every extension a reader is chosen by: upper case, with the dot.
+inline constexpr std::array<const char*, 16> ReadableExtensions = {
+    ".MIC", ".PIC", ".GR9", ".G10", ".G11", ".INP", ".QWF", ".RAW",
+    ".MCP", ".CIN", ".HIP", ".RIP", ".PLM", ".APC", ".PZM", ".ILC",
 };
 
 // The reader for a file name's extension (compared in upper case), or nullptr.

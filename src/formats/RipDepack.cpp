@@ -70,9 +70,17 @@ int PrefixCode::decode(PckBitReader& bits) const
     for (int length = 1; length <= MaxBits; ++length) {
         if (bits.next() == 0)
             code -= 1u << (MaxBits - length);
-        for (std::size_t i = firstOfLength_[length]; i < firstOfLength_[length + 1]; ++i)
-            if (entries_[i].Code == code)
-                return entries_[i].Symbol;
+        const std::size_t first = firstOfLength_[length];
+        const std::size_t count = firstOfLength_[length + 1] - first;
+        if (count == 0)
+            continue;
+        // The codes of one length rise by one unit of that length from entry
+        // to entry, so the first entry whose code equals the bits read so far
+        // is found by a subtraction rather than a search.
+        const int shift = MaxBits - length;
+        const std::uint32_t offset = (code - entries_[first].Code) & 0xFFFF;
+        if ((offset & ((1u << shift) - 1)) == 0 && (offset >> shift) < count)
+            return entries_[first + (offset >> shift)].Symbol;
     }
     return 0;
 }

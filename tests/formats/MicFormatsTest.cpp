@@ -127,11 +127,13 @@ struct PicHeader {
 
 Bytes PicFile(const PicHeader& h, const Bytes& packed)
 {
-    Bytes file = {0xFF, 0x80, 0xC9, 0xC7, static_cast<std::uint8_t>(h.headerLength), static_cast<std::uint8_t>(h.headerLength >> 8),
-                  0, static_cast<std::uint8_t>(h.mode), 0, static_cast<std::uint8_t>(h.lineBytes >> 8),
-                  static_cast<std::uint8_t>(h.lineBytes), static_cast<std::uint8_t>(h.lines >> 8),
-                  static_cast<std::uint8_t>(h.lines), 0x24, 0x46, 0x88, 0, 0x0E, 0, 0, 0, 0};
-    file.resize(std::max<std::size_t>(file.size(), h.headerLength + 1), 0);
+    Bytes file(std::max(22, h.headerLength + 1), 0);
+    const std::uint8_t header[] = {0xFF, 0x80, 0xC9, 0xC7, static_cast<std::uint8_t>(h.headerLength),
+                                   static_cast<std::uint8_t>(h.headerLength >> 8), 0, static_cast<std::uint8_t>(h.mode),
+                                   0, static_cast<std::uint8_t>(h.lineBytes >> 8), static_cast<std::uint8_t>(h.lineBytes),
+                                   static_cast<std::uint8_t>(h.lines >> 8), static_cast<std::uint8_t>(h.lines),
+                                   0x24, 0x46, 0x88, 0, 0x0E};
+    std::copy(std::begin(header), std::end(header), file.begin());
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
 }

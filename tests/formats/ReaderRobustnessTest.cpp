@@ -4,7 +4,7 @@
 // editor runs on it. Built with -DQW_SANITIZE=ON, a stray read or write that
 // happens not to crash fails here too.
 
-#include "../../bench/SampleFiles.h"
+#include "support/SampleFiles.h"
 
 #include "core/Render.h"
 #include "formats/FormatTable.h"

@@ -22,11 +22,14 @@ namespace qw::samples {
 
 using test::Bytes;
 
-// Every file extension the open road has a reader for.
-inline constexpr std::array<const char*, 16> ReaderExtensions = {
-    ".mic", ".pic", ".gr9", ".g10", ".g11", ".inp", ".qwf", ".raw",
-    ".mcp", ".cin", ".hip", ".rip", ".plm", ".apc", ".pzm", ".ilc",
-};
+// Every file extension the open road has a reader for, as file names end.
+inline std::vector<std::string> ReaderExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const char* extension : ReadableExtensions)
+        extensions.push_back(QString(extension).toLower().toStdString());
+    return extensions;
+}
 
 struct SampleFile {
     std::string Name;      // a file stem and a label: "mic", "rip-packed"
@@ -171,7 +174,7 @@ inline Bytes ValidFile(const std::string& extension)
 inline std::vector<SampleFile> AllSamples()
 {
     std::vector<SampleFile> samples;
-    for (const std::string extension : ReaderExtensions)
+    for (const std::string& extension : ReaderExtensions())
         samples.push_back({extension.substr(1), extension, ValidFile(extension)});
     samples.push_back({"pic-vertical", ".pic", PicFile(1)});
     samples.push_back({"rip-packed", ".rip", PackedRipFile()});
