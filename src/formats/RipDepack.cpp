@@ -66,22 +66,26 @@ PrefixCode::PrefixCode(const std::uint8_t* packedLengths, int symbolCount)
 
 int PrefixCode::decode(PckBitReader& bits) const
 {
-    std::uint32_t code = 0xFFFF;
+    const std::uint32_t window = bits.peek16();
     for (int length = 1; length <= MaxBits; ++length) {
-        if (bits.next() == 0)
-            code -= 1u << (MaxBits - length);
         const std::size_t first = firstOfLength_[length];
         const std::size_t count = firstOfLength_[length + 1] - first;
         if (count == 0)
             continue;
-        // The codes of one length rise by one unit of that length from entry
-        // to entry, so the first entry whose code equals the bits read so far
-        // is found by a subtraction rather than a search.
+        // After length bits the code read so far is those bits with ones
+        // below them. The codes of one length rise by one unit of that length
+        // from entry to entry, so the first entry with that code is found by a
+        // subtraction rather than a search.
         const int shift = MaxBits - length;
+        const std::uint32_t below = (1u << shift) - 1;
+        const std::uint32_t code = (window & ~below & 0xFFFF) | below;
         const std::uint32_t offset = (code - entries_[first].Code) & 0xFFFF;
-        if ((offset & ((1u << shift) - 1)) == 0 && (offset >> shift) < count)
+        if ((offset & below) == 0 && (offset >> shift) < count) {
+            bits.skip(length);
             return entries_[first + (offset >> shift)].Symbol;
+        }
     }
+    bits.skip(MaxBits);
     return 0;
 }
 

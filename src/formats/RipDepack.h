@@ -29,6 +29,22 @@ public:
         return bit;
     }
 
+    // The next 16 bits, first bit in bit 15, without consuming them.
+    std::uint32_t peek16() const
+    {
+        std::uint32_t window = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            window = window << 8 | (position_ + i < size_ ? data_[position_ + i] : 0);
+        return window >> (8 - bitInByte_) & 0xFFFF;
+    }
+
+    void skip(int count)
+    {
+        const int bit = bitInByte_ + count;
+        position_ += static_cast<std::size_t>(bit / 8);
+        bitInByte_ = bit % 8;
+    }
+
 private:
     const std::uint8_t* data_;
     std::size_t size_;
