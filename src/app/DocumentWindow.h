@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/PictureBitmap.h"
+
+#include <QWidget>
+
+namespace qw {
+
+class MainWindow;
+class PictureView;
+struct DocumentRecord;
+
+// The window of one document: it owns the picture bitmap, shows it through
+// its view and is the one dispatcher of the picture commands (FormKeyPress).
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DocumentWindow(MainWindow& main, int tag, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    // Index of the document's record.
+    int Tag() const { return tag_; }
+    DocumentRecord& record() const;
+    PictureBitmap& bitmap() { return bitmap_; }
+    PictureView* view() const { return view_; }
+    MainWindow& mainWindow() const { return main_; }
+
+    // The key handler every picture command, key and zoom request goes through.
+    void FormKeyPress(QChar key);
+
+    // Shows the document's zoom in the main window's zoom list.
+    void SetZoomFactor();
+
+    // Makes the window just large enough for the picture when it fits.
+    void fitWindowToPicture();
+
+    void hideMarker();
+
+    bool canUndo() const;
+    bool canRedo() const;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void zoom(QChar key);
+
+    MainWindow& main_;
+    int tag_;
+    PictureBitmap bitmap_;
+    PictureView* view_ = nullptr;
+};
+
+} // namespace qw

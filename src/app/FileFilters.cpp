@@ -1,0 +1,91 @@
+#include "app/FileFilters.h"
+
+#include <array>
+
+namespace qw {
+
+const char* const OpenDialogFilter =
+    "All image types|*.mic;*.pic;*.gr9;*.g10;*.g11;*.raw;*.mcp;*.inp;*.qwf;*.hip;*.rip;*.cin;*.plm;*.pzm;*.apc;*.ilc;"
+    "*.bmp;*.gif;*.png|MIC Micropaint (*.mic)|*.mic|GR9 Graphics 9 (*.gr9)|*.gr9|G10 Graphics 10 (*.g10)|*.g10|"
+    "G11 Graphics 11 (*.g11)|*.g11|PIC Koala Microillustrator (*.pic)|*.pic|RAW XLPaint MAX (*.raw)|*.raw|"
+    "MCP McPainter (*.mcp)|*.mcp|INP InterPainter (*.inp)|*.inp|QWF Quiltwork (*.qwf)|*.qwf|"
+    "HIP HARD Interlace Picture (*.hip)|*.hip|RIP ROCKY Interlace Picture (*.rip)|*.rip|"
+    "CIN Champions Interlace (*.cin)|*.cin|PLM Plama 256 (*.plm)|*.plm|APC APAC (*.apc)|*.apc|PZM PZM (*.pzm)|*.pzm|"
+    "ILC ILC (*.ilc)|*.ilc|BMP Windows Bitmap (*.bmp)|*.bmp|GIF Compuserve GIF (*.gif)|*.gif|"
+    "PNG Portable Network Graphics (*.png)|*.png";
+
+const char* const SaveDialogFilter =
+    "All files (*.*)|*.*|MIC Micropaint (*.mic)|*.mic|RAW XLPaint MAX (*.raw)|*.raw|MCP McPainter (*.mcp)|*.mcp|"
+    "INP InterPainter (*.inp)|*.inp|QWF Quiltwork (*.qwf)|*.qwf|CIN Champions Interlace (*.cin)|*.cin|"
+    "HIP HARD Interlace Pictures (*.hip)|*.hip|GR9 Graphics 9 (*.gr9)|*.gr9|G10 Graphics 10 (*.g10)|*.g10|"
+    "G11 Graphics 11 (*.g11)|*.g11|PLM Plama 256 (*.plm)|*.plm|PZM Pryzm (*.pzm)|*.pzm|"
+    "RIP Rocky Interlace Pictures (*.rip)|*.rip";
+
+namespace {
+
+struct SaveEntry {
+    PictureType Type;
+    int SaveAsIndex;
+    const char* Filter;
+};
+
+constexpr std::array<SaveEntry, 13> SaveEntries = {{
+    {mic, 2, "MIC Micropaint (*.mic)|*.mic"},
+    {raw, 3, "RAW XLPaint MAX (*.raw)|*.raw"},
+    {mcp, 4, "MCP McPainter (*.mcp)|*.mcp"},
+    {inp, 5, "INP InterPainter (*.inp)|*.inp"},
+    {qwf, 6, "QWF Quiltwork (*.qwf)|*.qwf"},
+    {cin, 7, "CIN Champions Interlace (*.cin)|*.cin"},
+    {hip, 8, "HIP HARD Interlace Picture (*.hip)|*.hip"},
+    {gr9, 9, "GR9 Graphics 9 (*.gr9)|*.gr9"},
+    {g10, 10, "G10 Graphics 10 (*.g10)|*.g10"},
+    {g11, 11, "G11 Graphics 11 (*.g11)|*.g11"},
+    {plm, 12, "PLM Plama 256 (*.plm)|*.plm"},
+    {pzm, 13, "PZM Pryzm (*.pzm)|*.pzm"},
+    {rip, 14, "RIP Rocky Interlace Picture (*.rip)|*.rip"},
+}};
+
+const SaveEntry* EntryOf(PictureType type)
+{
+    for (const SaveEntry& entry : SaveEntries)
+        if (entry.Type == type)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+QString SaveFilterOf(PictureType type)
+{
+    const SaveEntry* entry = EntryOf(type);
+    return entry != nullptr ? QString(entry->Filter) : QString();
+}
+
+int SaveAsIndexOf(PictureType type)
+{
+    const SaveEntry* entry = EntryOf(type);
+    return entry != nullptr ? entry->SaveAsIndex : 1;
+}
+
+std::optional<PictureType> TypeOfSaveAsIndex(int index)
+{
+    for (const SaveEntry& entry : SaveEntries)
+        if (entry.SaveAsIndex == index)
+            return entry.Type;
+    return std::nullopt;
+}
+
+QStringList DialogFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        // The toolkit reads the patterns from the last parentheses of an entry.
+        filters << (description.endsWith('(' + patterns + ')') ? description : description + " (" + patterns + ')');
+    }
+    return filters;
+}
+
+} // namespace qw

@@ -1,0 +1,60 @@
+#include "app/FloatingToolPlacement.h"
+
+namespace qw {
+
+namespace {
+constexpr int Reach = 15; // how close counts as touching
+}
+
+QRect ToolWindowArea(const QRect& outer, const QSize& client, int toolBarHeight, int statusBarHeight)
+{
+    const int top = outer.top() + toolBarHeight + statusBarHeight + (outer.height() - client.height()) / 2;
+    const int bottom = top + client.height() - toolBarHeight - statusBarHeight - 16;
+    const int left = outer.left() + (outer.width() - client.width()) / 2;
+    const int right = outer.left() + outer.width() - (outer.width() - client.width()) / 2;
+    // Right and bottom are exclusive edges, as the placement rules measure them.
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QPoint KeepInArea(QPoint proposed, const QSize& size, const QRect& area, const QSize& frame)
+{
+    int x = proposed.x();
+    int y = proposed.y();
+    const int right = area.right() + 1;
+    const int bottom = area.bottom() + 1;
+    if (x < area.left() + Reach)
+        x = area.left() + frame.width();
+    if (y < area.top() + Reach)
+        y = area.top() + frame.height();
+    if (y + size.height() > bottom - Reach)
+        y = bottom - size.height() + frame.height();
+    if (x + size.width() > right - Reach)
+        x = right - size.width() - frame.width();
+    return {x, y};
+}
+
+QPoint SnapToPalettes(QPoint proposed, const QSize& size, const QRect& palettes, const QSize& frame)
+{
+    int x = proposed.x();
+    int y = proposed.y();
+    const int w = size.width();
+    const int h = size.height();
+    const int left = palettes.left();
+    const int top = palettes.top();
+    const int right = palettes.right() + 1;
+    const int bottom = palettes.bottom() + 1;
+    const bool near = x + w > left - Reach && x < right + Reach && y + h > top - Reach && y < bottom + Reach;
+    if (!near)
+        return proposed;
+    if (x + w > left - Reach && x + w < left + w / 2)
+        x = left - w - frame.width();
+    if (y + h < top + h / 4 && y + h > top - Reach)
+        y = top - h - frame.height();
+    if (y > bottom - h / 4 && y < bottom + Reach)
+        y = bottom + frame.height();
+    if (x > right - w / 2 && x < right + Reach)
+        x = right + frame.width();
+    return {x, y};
+}
+
+} // namespace qw

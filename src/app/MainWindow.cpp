@@ -1,0 +1,306 @@
+#include "app/MainWindow.h"
+
+#include "app/CommandTable.h"
+#include "app/DocumentWindow.h"
+#include "app/PromptDialogs.h"
+#include "app/SettingsFile.h"
+#include "edit/ToolsWindow.h"
+#include "palette/PalettesWindow.h"
+#include "app/PreviewWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <functional>
+#include <QToolBar>
+
+namespace qw {
+
+MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), prompts_(std::make_unique<PromptDialogs>())
+{
+    setWindowTitle(Caption);
+    setMinimumSize(500, 500);
+    editor_.ProgramPath = programFolder.toStdString();
+    editor_.SettingsPath = SettingsFilePath(editor_.ProgramPath);
+    editor_.Core.Settings = LoadSettings(editor_.SettingsPath);
+    BuildStartupPalette(editor_.Core.ThePalette, editor_.Core.Settings);
+    dialogFolder_ = programFolder;
+
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea_);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+
+    palettes_ = new PalettesWindow(*this);
+    preview_ = new PreviewWindow(*this);
+    tools_ = new ToolsWindow(*this);
+
+    connectCommands();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
+    setDocumentCommandsEnabled(false);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::action(const char* name) const
+{
+    const auto found = actions_.find(name);
+    return found != actions_.end() ? found->second : nullptr;
+}
+
+void MainWindow::setPrompts(std::unique_ptr<UserPrompts> prompts) { prompts_ = std::move(prompts); }
+
+void MainWindow::createActions()
+{
+    for (const CommandSpec& spec : Commands()) {
+        auto* action = new QAction(QString::fromUtf8(spec.Caption), this);
+        action->setObjectName(spec.Name);
+        if (*spec.Shortcut != '\0')
+            action->setShortcut(QKeySequence(QString::fromUtf8(spec.Shortcut), QKeySequence::PortableText));
+        const QStringList hint = QString::fromUtf8(spec.Hint).split('|');
+        if (!hint.front().isEmpty()) {
+            action->setToolTip(hint.front());
+            action->setStatusTip(hint.back());
+        }
+        action->setData(spec.Tag);
+        action->setCheckable(spec.Checkable);
+        action->setChecked(spec.InitiallyChecked);
+        action->setEnabled(spec.InitiallyEnabled);
+        action->setVisible(spec.InitiallyVisible);
+        actions_[spec.Name] = action;
+    }
+}
+
+void MainWindow::createMenus()
+{
+    std::function<void(QMenu*, const std::vector<MenuEntry>&)> fill = [&](QMenu* menu,
+                                                                         const std::vector<MenuEntry>& entries) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.Name == nullptr) {
+                QMenu* submenu = menu->addMenu(entry.SubmenuTitle);
+                submenu->setObjectName(QString(entry.SubmenuTitle) + "Menu");
+                fill(submenu, entry.Submenu);
+            } else if (QString(entry.Name) == "-") {
+                menu->addSeparator();
+            } else {
+                menu->addAction(action(entry.Name));
+            }
+        }
+    };
+    for (const MenuSpec& spec : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(spec.Title);
+        menu->setObjectName(spec.ObjectName);
+        fill(menu, spec.Entries);
+    }
+    auto* windowMenu = menuBar()->findChild<QMenu*>("WindowMenu");
+    connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);
+}
+
+void MainWindow::fillWindowMenu()
+{
+    auto* menu = menuBar()->findChild<QMenu*>("WindowMenu");
+    for (QAction* entry : menu->actions())
+        if (entry->property("documentEntry").toBool())
+            menu->removeAction(entry), entry->deleteLater();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    if (!windows.isEmpty())
+        menu->addSeparator()->setProperty("documentEntry", true);
+    for (QMdiSubWindow* window : windows) {
+        QAction* entry = menu->addAction(window->windowTitle());
+        entry->setProperty("documentEntry", true);
+        entry->setCheckable(true);
+        entry->setChecked(window == mdiArea_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, window] { mdiArea_->setActiveSubWindow(window); });
+    }
+}
+
+void MainWindow::createToolBar()
+{
+    QToolBar* bar = addToolBar("Tools");
+    bar->setObjectName("ToolBar");
+    bar->setMovable(false);
+    const QStyle* style = this->style();
+    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+        {"FileNew1", QStyle::SP_FileIcon},          {"FileOpen1", QStyle::SP_DialogOpenButton},
+        {"FileSave1", QStyle::SP_DialogSaveButton}, {"-", QStyle::SP_CustomBase},
+        {"EditCut1", QStyle::SP_CustomBase},        {"EditCopy1", QStyle::SP_CustomBase},
+        {"EditPaste1", QStyle::SP_CustomBase},      {"-", QStyle::SP_CustomBase},
+        {"WindowCascade1", QStyle::SP_TitleBarNormalButton},
+        {"WindowTileHorizontal1", QStyle::SP_ToolBarHorizontalExtensionButton},
+        {"WindowTileVertical1", QStyle::SP_ToolBarVerticalExtensionButton},
+    };
+    for (const auto& [name, icon] : buttons) {
+        if (QString(name) == "-") {
+            bar->addSeparator();
+            continue;
+        }
+        if (icon != QStyle::SP_CustomBase)
+            action(name)->setIcon(style->standardIcon(icon));
+        bar->addAction(action(name));
+    }
+    bar->addSeparator();
+
+    auto addLabel = [&](const char* text) {
+        auto* label = new QLabel(text, bar);
+        bar->addWidget(label);
+        documentControls_ << label;
+    };
+    addLabel("Brush Size: ");
+    brushSize_ = new QSpinBox(bar);
+    brushSize_->setObjectName("BrushSize");
+    brushSize_->setRange(1, 3);
+    brushSize_->setValue(1);
+    brushSize_->findChild<QLineEdit*>()->setReadOnly(true); // only the arrows change it
+    bar->addWidget(brushSize_);
+    documentControls_ << brushSize_;
+    bar->addSeparator();
+
+    addLabel("Layer:");
+    layerBox_ = new QComboBox(bar);
+    layerBox_->setObjectName("Layer");
+    layerBox_->addItems({"Both", "First", "Second"});
+    bar->addWidget(layerBox_);
+    documentControls_ << layerBox_;
+    bar->addSeparator();
+
+    bar->addAction(action("ViewGrid1"));
+    bar->addSeparator();
+
+    addLabel("Zoom:");
+    zoomBox_ = new QComboBox(bar);
+    zoomBox_->setObjectName("ZoomFactor");
+    zoomBox_->addItems({"100%", "200%", "400%", "800%", "1600%", "3200%"});
+    bar->addWidget(zoomBox_);
+    documentControls_ << zoomBox_;
+}
+
+void MainWindow::createStatusBar()
+{
+    const int widths[3] = {300, 100, 800};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(statusBar());
+        panels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        panels_[i]->setMinimumWidth(widths[i]);
+        panels_[i]->setFrameShape(QFrame::StyledPanel);
+        if (i > 0)
+            panels_[i]->setAlignment(Qt::AlignCenter);
+        statusBar()->addWidget(panels_[i], i == 2 ? 1 : 0);
+    }
+}
+
+QString MainWindow::statusText(int panel) const { return panels_[panel]->text(); }
+void MainWindow::setStatusText(int panel, const QString& text) { panels_[panel]->setText(text); }
+
+bool MainWindow::event(QEvent* event)
+{
+    // The long part of a hint goes to the first panel rather than over the bar.
+    if (event->type() == QEvent::StatusTip) {
+        panels_[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::connectCommands()
+{
+    auto on = [this](const char* name, auto slot) { connect(action(name), &QAction::triggered, this, slot); };
+    on("FileNew1", &MainWindow::FileNew1Execute);
+    on("FileOpen1", &MainWindow::FileOpen1Execute);
+    on("FileSave1", &MainWindow::FileSave1Execute);
+    on("FileSaveAs1", &MainWindow::FileSaveAs1Execute);
+    on("FileClose1", [this] {
+        if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
+            window->close();
+    });
+    on("FileExit1", [this] { close(); });
+    on("WindowCascade1", [this] { mdiArea_->cascadeSubWindows(); });
+    on("WindowTileHorizontal1", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowTileVertical1", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowArrangeAll1", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowMinimizeAll1", [this] {
+        for (QMdiSubWindow* window : mdiArea_->subWindowList())
+            window->showMinimized();
+    });
+    on("CountImageColors1", [this] {
+        if (DocumentWindow* window = activeDocumentWindow())
+            ShowInfo(QString("The number of unique colors used in this image is %1.")
+                         .arg(CountImageColors(editor_.Core, window->bitmap())));
+    });
+    on("HelpAbout1", [this] {
+        prompts_->information(this, "About", QString(Caption) + "\n\nA picture editor and converter for the bitmap "
+                                                                "graphics modes of the Atari 8-bit computers.");
+    });
+}
+
+void MainWindow::setDocumentCommandsEnabled(bool enabled)
+{
+    for (const char* name : {"FileSave1", "FileSaveAs1", "FileExportAs1", "ViewGrid1"})
+        action(name)->setEnabled(enabled);
+    for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+        action(name)->setEnabled(false);
+    if (!enabled)
+        for (const char* name : {"EditUndo1", "EditRedo1", "EditPaste1"})
+            action(name)->setEnabled(false);
+    for (const char* menu : {"EditMenu", "ImageMenu", "EffectsMenu"})
+        menuBar()->findChild<QMenu*>(menu)->menuAction()->setVisible(enabled);
+    menuBar()->findChild<QMenu*>("ToolbarsMenu")->setEnabled(enabled);
+    for (QWidget* control : documentControls_)
+        control->setEnabled(enabled);
+    if (!enabled) {
+        action("fxRepeat")->setVisible(false);
+        action("fxRepeat")->setData(-1);
+        setStatusText(1, {});
+        setStatusText(2, {});
+        for (QWidget* window : {static_cast<QWidget*>(palettes_), static_cast<QWidget*>(preview_),
+                                static_cast<QWidget*>(tools_)})
+            window->hide();
+    }
+}
+
+DocumentWindow* MainWindow::activeDocumentWindow() const
+{
+    QMdiSubWindow* window = mdiArea_->activeSubWindow();
+    return window != nullptr ? qobject_cast<DocumentWindow*>(window->widget()) : nullptr;
+}
+
+QList<DocumentWindow*> MainWindow::documentWindows() const
+{
+    QList<DocumentWindow*> windows;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (auto* document = qobject_cast<DocumentWindow*>(window->widget()))
+            windows << document;
+    return windows;
+}
+
+void MainWindow::ShowInfo(const QString& text) { prompts_->information(this, "Atari Quiltwork", text); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    mdiArea_->closeAllSubWindows();
+    if (!mdiArea_->subWindowList().isEmpty()) {
+        event->ignore(); // a document asked to stay open
+        return;
+    }
+    const std::string error = SaveSettings(editor_.SettingsPath, editor_.Core.Settings);
+    if (!error.empty())
+        prompts_->error(this, Caption, QString::fromStdString(error));
+    event->accept();
+}
+
+} // namespace qw

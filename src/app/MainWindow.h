@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/EditorState.h"
+#include "app/UserPrompts.h"
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QSpinBox;
+
+namespace qw {
+
+class DocumentWindow;
+class PalettesWindow;
+class PreviewWindow;
+class ToolsWindow;
+
+// The frame of the editor: the document windows, the menus, the tool bar,
+// the status bar and the floating tool windows. It owns the editor's state
+// and runs the file, view and window commands; picture commands go to the
+// active document window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr const char* Caption = "Atari Quiltwork v1.4.4";
+
+    explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    EditorState& editor() { return editor_; }
+    QAction* action(const char* name) const;
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    QComboBox* layerBox() const { return layerBox_; }
+    QComboBox* zoomBox() const { return zoomBox_; }
+    QSpinBox* brushSize() const { return brushSize_; }
+    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString& text);
+
+    PalettesWindow* palettesWindow() const { return palettes_; }
+    PreviewWindow* previewWindow() const { return preview_; }
+    ToolsWindow* toolsWindow() const { return tools_; }
+
+    // The questions and messages to the user; tests put their own answers here.
+    UserPrompts& prompts() { return *prompts_; }
+    void setPrompts(std::unique_ptr<UserPrompts> prompts);
+
+    // The private folder of this run for scratch files (undo snapshots).
+    QString privateFolder() const { return privateFolder_.path(); }
+
+    DocumentWindow* activeDocumentWindow() const;
+    QList<DocumentWindow*> documentWindows() const;
+
+    // Creates a document from a file, or a new picture when no file has that name.
+    void OpenDocument(const QString& fileName);
+
+    // Refreshes everything that depends on the active document.
+    void image_status();
+
+    void ShowInfo(const QString& text);
+
+    // The screen rectangle the floating tool windows are kept in, and the
+    // position a tool window of the given size may take when asked to move
+    // to proposed.
+    QRect Area() const;
+    QPoint AlignWindow(QPoint proposed, QSize size) const;
+
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void FileSaveAs1Execute();
+
+    // Save As for a document window; false when nothing was written.
+    bool SaveAsFromWindow(DocumentWindow* window);
+
+signals:
+    // The active document or what it shows changed: the tool windows follow.
+    void activeDocumentChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void connectCommands();
+    void setDocumentCommandsEnabled(bool enabled);
+    void placeToolWindows();
+    void documentActivated(QMdiSubWindow* window);
+    void documentClosed(DocumentWindow* window);
+    void reportOpenFailure(int status, const QString& caption, const QString& message);
+    void fillWindowMenu();
+    void setDialogFolder(const QString& folder);
+
+    EditorState editor_;
+    QTemporaryDir privateFolder_;
+    std::unique_ptr<UserPrompts> prompts_;
+    std::map<std::string, QAction*> actions_;
+    QMdiArea* mdiArea_ = nullptr;
+    QSpinBox* brushSize_ = nullptr;
+    QComboBox* layerBox_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
+    QList<QWidget*> documentControls_; // tool-bar controls enabled only with a document
+    QLabel* panels_[3] = {};
+    PalettesWindow* palettes_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
+    ToolsWindow* tools_ = nullptr;
+    QString dialogFolder_;
+};
+
+} // namespace qw

@@ -1,0 +1,209 @@
+// The document side of the main window: opening and creating documents,
+// saving them, and following the active one.
+#include "app/DocumentOpener.h"
+#include "app/DocumentWindow.h"
+#include "app/FileFilters.h"
+#include "app/MainWindow.h"
+#include "app/NewImageDialog.h"
+#include "app/PreviewWindow.h"
+#include "app/FloatingToolPlacement.h"
+#include "edit/ToolsWindow.h"
+#include "formats/FormatTable.h"
+#include "palette/PalettesWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace qw {
+namespace {
+
+QString LowerCaseName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName().toLower(); }
+
+} // namespace
+
+void MainWindow::OpenDocument(const QString& fileName)
+{
+    EditorState& editor = editor_;
+    const PreparedDocument prepared = PrepareDocument(editor.Core, editor.NewImage, fileName.toStdString());
+    if (prepared.Status != OpenStatus::Ready) {
+        reportOpenFailure(static_cast<int>(prepared.Status), QString::fromStdString(prepared.Caption),
+                          QString::fromStdString(prepared.Message));
+        return;
+    }
+    editor.LastActiveDocument = -1;
+    zoomBox_->setCurrentIndex(0);
+
+    auto* document = new DocumentWindow(*this, prepared.Index);
+    FinishDocument(editor.Core, prepared, document->bitmap());
+    QMdiSubWindow* window = mdiArea_->addSubWindow(document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(LowerCaseName(prepared.Index < 0 ? std::string() : editor.Core.Documents[prepared.Index].FileName));
+    connect(document, &DocumentWindow::closed, this, [this, document] { documentClosed(document); });
+    document->fitWindowToPicture();
+    window->show();
+    mdiArea_->setActiveSubWindow(window);
+
+    setDocumentCommandsEnabled(true);
+    placeToolWindows();
+    image_status();
+}
+
+void MainWindow::reportOpenFailure(int status, const QString& caption, const QString& message)
+{
+    switch (static_cast<OpenStatus>(status)) {
+    case OpenStatus::UnknownFormat: ShowInfo(message); break;
+    case OpenStatus::PcPicture: ShowInfo("Opening BMP, GIF and PNG pictures is not available yet."); break;
+    default: prompts_->error(this, caption.isEmpty() ? QString(Caption) : caption, message); break;
+    }
+}
+
+void MainWindow::image_status()
+{
+    DocumentWindow* window = activeDocumentWindow();
+    if (window == nullptr)
+        return;
+    for (DocumentWindow* document : documentWindows())
+        document->hideMarker();
+    const DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    setStatusText(2, QString("Image: %1 x %2 x %3 --- %4")
+                         .arg(doc.DisplayWidth)
+                         .arg(doc.DisplayHeight)
+                         .arg(doc.ColorCount)
+                         .arg(TypeNames[doc.PictureType]));
+    ActivateDocument(editor_.Core, window->Tag(), window->bitmap());
+    layerBox_->setEnabled(doc.Interlaced);
+    palettes_->refresh();
+    tools_->RestoreTool();
+    window->SetZoomFactor();
+    const bool editable = doc.PictureType != hip && doc.PictureType != g11 && doc.PictureType != plm &&
+                          doc.PictureType != pzm;
+    action("EditPalette1")->setEnabled(editable);
+    emit activeDocumentChanged();
+}
+
+void MainWindow::documentActivated(QMdiSubWindow* subWindow)
+{
+    auto* window = subWindow != nullptr ? qobject_cast<DocumentWindow*>(subWindow->widget()) : nullptr;
+    if (window == nullptr)
+        return;
+    image_status();
+    if (window->Tag() != editor_.LastActiveDocument) {
+        // Each document keeps its own history; the commands follow it.
+        action("EditUndo1")->setEnabled(window->canUndo());
+        action("EditRedo1")->setEnabled(window->canRedo());
+        editor_.LastActiveDocument = window->Tag();
+    }
+}
+
+void MainWindow::documentClosed(DocumentWindow* window)
+{
+    if (editor_.Core.CurrentBitmap == &window->bitmap()) {
+        // The bitmap goes with the window: nothing may point at it any more.
+        editor_.Core.CurrentBitmap = nullptr;
+        editor_.Core.ActiveDocument = -1;
+    }
+    if (documentWindows().size() <= 1 && documentWindows().contains(window))
+        setDocumentCommandsEnabled(false);
+}
+
+void MainWindow::placeToolWindows()
+{
+    const QRect area = Area();
+    palettes_->setVisible(action("ViewPalettes1")->isChecked());
+    tools_->setVisible(action("ViewTools1")->isChecked());
+    preview_->setVisible(action("ViewPreview1")->isChecked());
+    palettes_->move(area.topLeft());
+    tools_->move(area.left() + palettes_->frameGeometry().width(), area.top());
+    preview_->move(area.left(), area.bottom() + 1 - preview_->frameGeometry().height());
+}
+
+QRect MainWindow::Area() const
+{
+    const QToolBar* bar = findChild<QToolBar*>("ToolBar");
+    const QRect outer = frameGeometry();
+    return ToolWindowArea(outer, size(), bar->height(), statusBar()->height());
+}
+
+QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return KeepInArea(proposed, size, Area(), QSize(frame, frame));
+}
+
+void MainWindow::setDialogFolder(const QString& folder) { dialogFolder_ = folder; }
+
+// ---- File commands ----------------------------------------------------------
+
+void MainWindow::FileNew1Execute()
+{
+    NewImageDialog dialog(editor_.NewImage, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    OpenDocument(QString("image%1").arg(editor_.Core.Documents.size() - 1));
+}
+
+void MainWindow::FileOpen1Execute()
+{
+    const QString name = prompts_->openFileName(this, dialogFolder_, OpenDialogFilter);
+    if (name.isEmpty())
+        return;
+    OpenDocument(name);
+    setDialogFolder(QFileInfo(name).absolutePath());
+}
+
+void MainWindow::FileSave1Execute()
+{
+    DocumentWindow* window = activeDocumentWindow();
+    if (window == nullptr)
+        return;
+    DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    int filterIndex = 1;
+    const QString chosen = prompts_->saveFileName(this, dialogFolder_, LowerCaseName(doc.FileName),
+                                                  SaveFilterOf(doc.type()), filterIndex);
+    if (chosen.isEmpty())
+        return;
+    std::string name = chosen.toStdString();
+    const std::string error = WritePicture(editor_.Core, doc.type(), name);
+    if (!error.empty()) {
+        prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
+        return;
+    }
+    doc.Modified = false;
+    doc.FileName = name;
+    window->parentWidget()->setWindowTitle(LowerCaseName(name));
+}
+
+bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
+{
+    DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    int filterIndex = SaveAsIndexOf(doc.type());
+    const QString proposed = QFileInfo(QString::fromStdString(doc.FileName)).completeBaseName().toLower();
+    const QString chosen = prompts_->saveFileName(this, dialogFolder_, proposed, SaveDialogFilter, filterIndex);
+    if (chosen.isEmpty())
+        return false;
+    // "All files" names no format: the picture is written in its own.
+    const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.type());
+    BuildCellTable(editor_.Core, target);
+    std::string name = chosen.toStdString();
+    const std::string error = WritePicture(editor_.Core, target, name);
+    image_status();
+    if (!error.empty()) {
+        prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
+        return false;
+    }
+    doc.Modified = false;
+    return true;
+}
+
+void MainWindow::FileSaveAs1Execute()
+{
+    if (DocumentWindow* window = activeDocumentWindow())
+        SaveAsFromWindow(window);
+}
+
+} // namespace qw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/UserPrompts.h"
+
+namespace qw {
+
+// The user's answers through the toolkit's own file dialogs and message boxes.
+class PromptDialogs : public UserPrompts {
+public:
+    QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName, const QString& filter,
+                         int& filterIndex) override;
+    Answer askSaveChanges(QWidget* parent) override;
+    void information(QWidget* parent, const QString& caption, const QString& text) override;
+    void error(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+} // namespace qw

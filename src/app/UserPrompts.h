@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace qw {
+
+// The questions and messages the editor puts to its user. The editor asks
+// through this interface so that tests can answer in the user's place.
+class UserPrompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~UserPrompts() = default;
+
+    // A file to open, or empty when the user cancels.
+    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+
+    // A file to save to, or empty when the user cancels; filterIndex (counted
+    // from 1) is the filter shown first and, on return, the one chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                 const QString& filter, int& filterIndex) = 0;
+
+    virtual Answer askSaveChanges(QWidget* parent) = 0;
+
+    virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+} // namespace qw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace qw {
+
+// The tools of the editor, as CurrentTool holds them.
+enum Tool : std::uint8_t {
+    BrushTool = 0,
+    FillTool = 1,
+    DropperTool = 2,
+    LineTool = 3,
+    CircleTool = 4,
+    EllipseTool = 5,
+    RectangleTool = 6,
+    SelectionTool = 7,
+    FloatingPasteTool = 8, // entered by Paste; has no button
+};
+
+// A button of the Tools window. The tag is the button's identity; the tool it
+// selects, its key letter in a document window and its cursor follow from it.
+struct ToolButtonSpec {
+    const char* Name;
+    int Tag;
+    Tool SelectsTool;
+    char Key;
+    int Cursor; // 1 to 8
+    const char* Hint; // "short|long"
+};
+
+// The buttons in the order they stand in the Tools window, top to bottom.
+std::span<const ToolButtonSpec> ToolButtons();
+const ToolButtonSpec* ToolButtonWithTag(int tag);
+const ToolButtonSpec* ToolButtonFor(Tool tool);
+const ToolButtonSpec* ToolButtonForKey(char key); // either case
+
+// The editing state all drawing, selection and effect commands consult; one
+// for the whole program.
+struct ToolState {
+    std::uint8_t CurrentTool = BrushTool;
+    std::uint8_t CommandCode = 0;
+    bool ButtonDown = false;
+};
+
+} // namespace qw
