@@ -56,7 +56,14 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     setDocumentCommandsEnabled(false);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The document windows go down with the frame; the frame must not follow
+    // their activation while it is half destroyed.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    for (DocumentWindow* document : documentWindows())
+        disconnect(document, nullptr, this, nullptr);
+}
 
 QAction* MainWindow::action(const char* name) const
 {
