@@ -19,6 +19,25 @@ inline void SetColors(std::array<std::uint8_t, 16>& table, std::initializer_list
         table[first++] = static_cast<std::uint8_t>(value);
 }
 
+// Sets the first count entries to 0, step, 2 * step ...: the default ramps
+// of luminances, hues and registers.
+inline void SetRamp(std::array<std::uint8_t, 16>& table, int step, int count = 16)
+{
+    for (int n = 0; n < count; ++n)
+        table[n] = static_cast<std::uint8_t>(n * step);
+}
+
+// What a reader returns for a file it will not open, with the box that says why.
+inline ReadResult Refusal(const char* caption, const char* message)
+{
+    ReadResult result;
+    result.Width = 0;
+    result.Refused = true;
+    result.Caption = caption;
+    result.Message = message;
+    return result;
+}
+
 // Reads up to count bytes into a screen buffer at an offset that the caller keeps in range.
 inline std::size_t ReadInto(ByteSource& file, ScreenBuffer& buffer, int offset, int count)
 {

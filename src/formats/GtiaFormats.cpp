@@ -81,10 +81,8 @@ void EncodePlamaLayers(AppState& state)
 
 void SetPlamaDefaults(DocumentRecord& doc)
 {
-    for (int n = 0; n < 16; ++n) {
-        doc.Colors1[n] = static_cast<std::uint8_t>(n);
-        doc.Colors2[n] = static_cast<std::uint8_t>(n << 4);
-    }
+    SetRamp(doc.Colors1, 1);
+    SetRamp(doc.Colors2, 16);
 }
 
 } // namespace
@@ -96,8 +94,7 @@ ReadResult LoadCIN(AppState& state, int index, ByteSource* file)
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = cin;
     std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
-    for (int n = 0; n < 16; ++n)
-        doc.Colors2[n] = static_cast<std::uint8_t>(n << 4);
+    SetRamp(doc.Colors2, 16);
     if (file != nullptr) {
         ReadInto(*file, state.Screen.LayerData1, 0, ScreenBytes);
         ReadInto(*file, state.Screen.LayerData2, 0, ScreenBytes);
@@ -130,8 +127,7 @@ ReadResult LoadHIP(AppState& state, int index, ByteSource* file)
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = hip;
     SetColors(doc.Colors1, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E});
-    for (int n = 0; n < 16; ++n)
-        doc.Colors2[n] = static_cast<std::uint8_t>(n);
+    SetRamp(doc.Colors2, 1);
     if (file == nullptr)
         return {};
     if (IsHipExecutable(*file)) {

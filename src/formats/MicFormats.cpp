@@ -135,15 +135,6 @@ void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& plac
     }
 }
 
-ReadResult RefusePic(const char* message)
-{
-    ReadResult result;
-    result.Width = 0;
-    result.Refused = true;
-    result.Caption = "Load PIC";
-    result.Message = message;
-    return result;
-}
 
 } // namespace
 
@@ -194,10 +185,10 @@ ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
     std::uint8_t header[PicHeaderSize] = {};
     file->read(header, PicHeaderSize);
     if (!std::equal(std::begin(PicMagic), std::end(PicMagic), header))
-        return RefusePic("Incorrect header for this file type.");
+        return Refusal("Load PIC", "Incorrect header for this file type.");
     const int lineBytes = BigEndian16(header + 9);
     if (lineBytes != 32 && lineBytes != 40 && lineBytes != 48)
-        return RefusePic("This PIC file has a line length other than 32, 40 or 48 bytes.");
+        return Refusal("Load PIC", "This PIC file has a line length other than 32, 40 or 48 bytes.");
 
     int headerLength = header[4] | header[5] << 8;
     if (headerLength == 0 || headerLength > 1024)
@@ -229,8 +220,7 @@ ReadResult LoadGR9(AppState& state, int index, ByteSource* file)
 {
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = gr9;
-    for (int i = 0; i < 16; ++i)
-        doc.Colors2[i] = static_cast<std::uint8_t>(i);
+    SetRamp(doc.Colors2, 1);
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(state, *file);
         if (const std::uint8_t* colors = LastBytes(state, count, 4)) {
@@ -255,8 +245,7 @@ ReadResult LoadG10(AppState& state, int index, ByteSource* file)
 {
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = g10;
-    for (int i = 0; i <= 8; ++i)
-        doc.Colors1[i] = static_cast<std::uint8_t>(28 * i);
+    SetRamp(doc.Colors1, 28, 9);
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(state, *file);
         if (const std::uint8_t* colors = LastBytes(state, count, 9))
@@ -280,8 +269,7 @@ ReadResult LoadG11(AppState& state, int index, ByteSource* file)
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = g11;
     doc.Colors1[0] = 0;
-    for (int i = 0; i < 16; ++i)
-        doc.Colors2[i] = static_cast<std::uint8_t>(16 * i);
+    SetRamp(doc.Colors2, 16);
     if (file != nullptr)
         ReadWholeScreen(state, *file);
     return {};

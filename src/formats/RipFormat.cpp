@@ -140,15 +140,6 @@ void ApplyMode(DocumentRecord& doc, const RipHeader& header)
     }
 }
 
-ReadResult Refuse(const char* message)
-{
-    ReadResult result;
-    result.Width = 0;
-    result.Refused = true;
-    result.Caption = "Load RIP";
-    result.Message = message;
-    return result;
-}
 
 } // namespace
 
@@ -157,19 +148,18 @@ ReadResult LoadRIP(AppState& state, int index, ByteSource* file)
     DocumentRecord& doc = state.Documents[index];
     doc.PictureType = rip;
     SetColors(doc.Colors1, {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0});
-    for (int n = 0; n < 16; ++n)
-        doc.Colors2[n] = static_cast<std::uint8_t>(n);
+    SetRamp(doc.Colors2, 1);
     if (file == nullptr)
         return {};
 
     std::uint8_t magic[4] = {};
     file->read(magic, sizeof magic);
     if (!std::equal(std::begin(magic), std::end(magic), RipMagic))
-        return Refuse("Incorrect header for this file type.");
+        return Refusal("Load RIP", "Incorrect header for this file type.");
     const RipHeader header = ReadHeader(*file);
     if (!IsSupportedMode(header.Mode)) {
         doc.PictureType = RefusedPictureType;
-        return Refuse("This RIP file uses a picture mode the editor does not support.");
+        return Refusal("Load RIP", "This RIP file uses a picture mode the editor does not support.");
     }
     ReadPictureData(state.Screen, *file, header);
     ApplyMode(doc, header);

@@ -2,6 +2,7 @@
 // combined with a two-bit layer.
 #include "core/Render.h"
 #include "formats/FormatTable.h"
+#include "support/LayerSpans.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@ namespace qw::test {
 namespace {
 
 using Table = std::array<std::uint8_t, 16>;
-
-// Where a run of file bytes lands in screen memory.
-struct Span {
-    std::size_t FileOffset;
-    int Layer; // 1 or 2
-    int LayerOffset;
-    int Count;
-};
 
 struct Layout {
     const char* Extension;
@@ -57,38 +50,8 @@ const Layout Layouts[] = {
     {".ilc", pzm, ".pzm", 15360, PzmSpans, true},
 };
 
-struct Layers {
-    ScreenBuffer First{};
-    ScreenBuffer Second{};
-};
-
 // The screen memory a reader should make of a file: bytes past its end stay zero.
-Layers Expected(const Layout& layout, const Bytes& file)
-{
-    Layers layers;
-    for (const Span& span : layout.Spans) {
-        ScreenBuffer& layer = span.Layer == 1 ? layers.First : layers.Second;
-        for (int i = 0; i < span.Count && span.FileOffset + i < file.size(); ++i)
-            layer[span.LayerOffset + i] = file[span.FileOffset + i];
-    }
-    return layers;
-}
-
-::testing::AssertionResult SameLayers(const Layers& expected, const ScreenMemory& actual)
-{
-    for (int layer : {1, 2}) {
-        const ScreenBuffer& want = layer == 1 ? expected.First : expected.Second;
-        const ScreenBuffer& got = layer == 1 ? actual.LayerData1 : actual.LayerData2;
-        const auto [w, g] = std::mismatch(want.begin(), want.end(), got.begin());
-        if (w != want.end()) {
-            std::ostringstream text;
-            text << "layer " << layer << " byte " << (w - want.begin()) << ": expected " << int(*w) << ", got "
-                 << int(*g);
-            return ::testing::AssertionFailure() << text.str();
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+Layers Expected(const Layout& layout, const Bytes& file) { return ExpectedLayers(layout.Spans, file); }
 
 class GtiaLayoutTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -1,6 +1,7 @@
 // INP, QWF, RAW and MCP: two screens of two-bit pixels stored as records of
 // two lines, which the readers split into the two layers and the writers join.
 #include "formats/FormatTable.h"
+#include "support/LayerSpans.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@ namespace qw::test {
 namespace {
 
 constexpr int LineBytes = 40;
-
-// Where a run of file bytes lands in screen memory.
-struct Span {
-    std::size_t FileOffset;
-    int Layer; // 1 or 2
-    int LayerOffset;
-};
 
 struct Layout {
     const char* Extension;
@@ -35,10 +29,10 @@ struct Layout {
         std::vector<Span> spans;
         for (int k = 0; k < Lines / 2; ++k) {
             const std::size_t record = static_cast<std::size_t>(k) * 2 * LineBytes;
-            spans.push_back({ScreenA + record, 1, 2 * k * LineBytes});
-            spans.push_back({ScreenA + record + LineBytes, 2, (2 * k + 1) * LineBytes});
-            spans.push_back({ScreenB + record, 2, 2 * k * LineBytes});
-            spans.push_back({ScreenB + record + LineBytes, 1, (2 * k + 1) * LineBytes});
+            spans.push_back({ScreenA + record, 1, 2 * k * LineBytes, LineBytes});
+            spans.push_back({ScreenA + record + LineBytes, 2, (2 * k + 1) * LineBytes, LineBytes});
+            spans.push_back({ScreenB + record, 2, 2 * k * LineBytes, LineBytes});
+            spans.push_back({ScreenB + record + LineBytes, 1, (2 * k + 1) * LineBytes, LineBytes});
         }
         return spans;
     }
@@ -51,38 +45,8 @@ const Layout Layouts[] = {
     {".mcp", mcp, 16008, 200, 0, 8000, true},
 };
 
-struct Layers {
-    ScreenBuffer First{};
-    ScreenBuffer Second{};
-
-    ScreenBuffer& operator[](int layer) { return layer == 1 ? First : Second; }
-};
-
 // The screen memory a reader should make of a file: bytes past its end stay zero.
-Layers Expected(const Layout& layout, const Bytes& file)
-{
-    Layers layers;
-    for (const Span& span : layout.lines())
-        for (int i = 0; i < LineBytes && span.FileOffset + i < file.size(); ++i)
-            layers[span.Layer][span.LayerOffset + i] = file[span.FileOffset + i];
-    return layers;
-}
-
-::testing::AssertionResult SameLayers(const Layers& expected, const ScreenMemory& actual)
-{
-    for (int layer : {1, 2}) {
-        const ScreenBuffer& want = layer == 1 ? expected.First : expected.Second;
-        const ScreenBuffer& got = layer == 1 ? actual.LayerData1 : actual.LayerData2;
-        const auto [w, g] = std::mismatch(want.begin(), want.end(), got.begin());
-        if (w != want.end()) {
-            std::ostringstream text;
-            text << "layer " << layer << " byte " << (w - want.begin()) << ": expected " << int(*w) << ", got "
-                 << int(*g);
-            return ::testing::AssertionFailure() << text.str();
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+Layers Expected(const Layout& layout, const Bytes& file) { return ExpectedLayers(layout.lines(), file); }
 
 class InterlacedLayoutTest : public ::testing::TestWithParam<Layout> {
 protected:
