@@ -2,9 +2,14 @@
 
 #include "app/MainWindow.h"
 #include "app/PictureView.h"
+#include "app/ZoomGeometry.h"
+#include "edit/ToolState.h"
+#include "edit/ToolsWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -12,12 +17,18 @@
 namespace qw {
 namespace {
 
-constexpr int ZoomFactors[] = {1, 2, 4, 8, 16, 32};
+// Each document keeps its snapshots in a folder of its own inside the private
+// folder of the run; without a private folder there is no undo at all.
+std::string UndoFolder(const MainWindow& main, int tag)
+{
+    const QString folder = main.privateFolder();
+    return folder.isEmpty() ? std::string() : QDir(folder).filePath(QString("doc%1").arg(tag)).toStdString();
+}
 
 } // namespace
 
 DocumentWindow::DocumentWindow(MainWindow& main, int tag, QWidget* parent)
-    : QWidget(parent), main_(main), tag_(tag), view_(new PictureView(*this))
+    : QWidget(parent), main_(main), tag_(tag), view_(new PictureView(*this)), undo_(UndoFolder(main, tag))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -35,50 +46,56 @@ void DocumentWindow::FormKeyPress(QChar key)
 {
     if (key == '*' || key == '+' || key == '-')
         zoom(key);
+    else if (const ToolButtonSpec* tool = ToolButtonForKey(key.toLatin1()))
+        main_.toolsWindow()->PaintBrushClick(tool->Tag);
 }
 
 void DocumentWindow::zoom(QChar key)
 {
     DocumentRecord& doc = record();
-    const int current = doc.Zoom;
-    int next = current;
-    if (key == '*')
-        next = ZoomFactors[std::clamp(main_.zoomBox()->currentIndex(), 0, 5)];
-    else if (key == '+') {
-        if (current == 32)
-            return;
-        next = current * 2;
-    } else {
-        if (current == 1)
-            return;
-        next = current / 2;
-    }
-    doc.PrevZoom = static_cast<std::uint8_t>(current);
-    doc.Zoom = static_cast<std::uint8_t>(next);
+    doc.PrevZoom = doc.Zoom; // written even when the request changes nothing
+    const std::optional<int> next = NextZoom(doc.Zoom, key, main_.zoomBox()->currentIndex());
+    if (!next)
+        return;
+    doc.Zoom = static_cast<std::uint8_t>(*next);
     SetZoomFactor();
-    view_->ImageCenter(false);
-    main_.editor().Tools.ButtonDown = false;
+    view_->zoomChanged();
+    ToolState& tools = main_.editor().Tools;
+    tools.ButtonDown = false;
+    if (tools.CurrentTool == FloatingPasteTool)
+        tools.CurrentTool = SelectionTool; // a zoom change drops the floating paste
 }
 
 void DocumentWindow::SetZoomFactor()
 {
-    for (int i = 0; i < 6; ++i)
-        if (ZoomFactors[i] == record().Zoom) {
-            QSignalBlocker quiet(main_.zoomBox());
-            main_.zoomBox()->setCurrentIndex(i);
-        }
+    if (const std::optional<int> index = IndexOfZoom(record().Zoom)) {
+        QSignalBlocker quiet(main_.zoomBox());
+        main_.zoomBox()->setCurrentIndex(*index);
+    }
 }
 
 void DocumentWindow::fitWindowToPicture() { view_->ImageCenter(true); }
 
 void DocumentWindow::hideMarker() { view_->hideMarker(); }
 
-bool DocumentWindow::canUndo() const { return false; }
-bool DocumentWindow::canRedo() const { return false; }
+bool DocumentWindow::SaveUndo()
+{
+    const std::string error = undo_.SaveUndo(bitmap_, record());
+    if (!error.empty()) {
+        main_.prompts().error(this, "Undo", QString::fromStdString(error));
+        return false;
+    }
+    main_.updateUndoCommands();
+    return true;
+}
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (record().Modified) {
+        // Closing the program asks every document in turn: the question and
+        // its Save As are about this one, so it becomes the active picture.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            main_.mdiArea()->setActiveSubWindow(frame);
         switch (main_.prompts().askSaveChanges(this)) {
         case UserPrompts::Answer::Cancel: event->ignore(); return;
         case UserPrompts::Answer::Yes: main_.SaveAsFromWindow(this); break;
@@ -100,7 +117,9 @@ void DocumentWindow::keyPressEvent(QKeyEvent* event)
 
 void DocumentWindow::wheelEvent(QWheelEvent* event)
 {
-    FormKeyPress(event->angleDelta().y() > 0 ? '+' : '-');
+    // Turning the wheel away from the user zooms in; a sideways turn does nothing.
+    if (const int turn = event->angleDelta().y(); turn != 0)
+        FormKeyPress(turn > 0 ? '+' : '-');
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UndoHistory.h"
 #include "core/PictureBitmap.h"
 
 #include <QWidget>
@@ -37,8 +38,14 @@ public:
 
     void hideMarker();
 
-    bool canUndo() const;
-    bool canRedo() const;
+    // The document's own undo history, so that undo never crosses documents.
+    UndoHistory& undo() { return undo_; }
+    bool canUndo() const { return undo_.canUndo(); }
+    bool canRedo() const { return undo_.canRedo(); }
+
+    // Snapshot before a change of the picture or its colours; false (after
+    // telling the user) when none could be taken and the change must not be made.
+    bool SaveUndo();
 
 signals:
     void closed();
@@ -55,6 +62,7 @@ private:
     int tag_;
     PictureBitmap bitmap_;
     PictureView* view_ = nullptr;
+    UndoHistory undo_;
 };
 
 } // namespace qw

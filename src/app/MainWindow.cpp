@@ -52,6 +52,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     tools_ = new ToolsWindow(*this);
 
     connectCommands();
+    connectViewCommands();
+    connectToolControls();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
     setDocumentCommandsEnabled(false);
 }
@@ -61,6 +63,7 @@ MainWindow::~MainWindow()
     // The document windows go down with the frame; the frame must not follow
     // their activation while it is half destroyed.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    delete findChild<QObject*>(ToolControlsWatchName, Qt::FindDirectChildrenOnly);
     for (DocumentWindow* document : documentWindows())
         disconnect(document, nullptr, this, nullptr);
 }
@@ -231,6 +234,8 @@ void MainWindow::connectCommands()
     on("FileOpen1", &MainWindow::FileOpen1Execute);
     on("FileSave1", &MainWindow::FileSave1Execute);
     on("FileSaveAs1", &MainWindow::FileSaveAs1Execute);
+    on("EditUndo1", &MainWindow::EditUndo1Execute);
+    on("EditRedo1", &MainWindow::EditRedo1Execute);
     on("FileClose1", [this] {
         if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
             window->close();

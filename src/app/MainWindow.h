@@ -33,6 +33,9 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr const char* Caption = "Atari Quiltwork v1.4.4";
+    // The filter that follows the tool-bar controls and the tool windows; it
+    // goes first when the frame is destroyed.
+    static constexpr const char* ToolControlsWatchName = "ToolControlsWatch";
 
     explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -79,8 +82,31 @@ public:
     void FileSave1Execute();
     void FileSaveAs1Execute();
 
+    // The Grid command: every document window shows the grid from zoom 8 on
+    // while it is checked.
+    void ViewGrid1Execute();
+    // A choice in the zoom drop-down zooms the active document.
+    void ZoomFactorChange();
+
     // Save As for a document window; false when nothing was written.
     bool SaveAsFromWindow(DocumentWindow* window);
+
+    // Undo and Redo on the active document's own history.
+    void EditUndo1Execute();
+    void EditRedo1Execute();
+    // Undo and Redo enabled as the active document's history allows.
+    void updateUndoCommands();
+
+    // The brush-size and layer controls of the tool bar: each hands the
+    // keyboard back to the picture and reselects the document's tool.
+    void BrushSizeClick();
+    void LayerChange();
+    // Cut, Copy and Select None follow whether a selection exists.
+    void CutCopy(bool enabled);
+    // Gives the keyboard to the active document window.
+    void focusActiveDocument();
+    // The Palette Options dialog; the open picture shows its outcome.
+    void ViewPalette1Execute();
 
 signals:
     // The active document or what it shows changed: the tool windows follow.
@@ -96,6 +122,10 @@ private:
     void createToolBar();
     void createStatusBar();
     void connectCommands();
+    void connectViewCommands();
+    void connectToolControls();
+    void alignToolWindow(QWidget* window);
+    QSize sizingFrame() const;
     void setDocumentCommandsEnabled(bool enabled);
     void placeToolWindows();
     void documentActivated(QMdiSubWindow* window);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -94,8 +95,7 @@ void MainWindow::documentActivated(QMdiSubWindow* subWindow)
     image_status();
     if (window->Tag() != editor_.LastActiveDocument) {
         // Each document keeps its own history; the commands follow it.
-        action("EditUndo1")->setEnabled(window->canUndo());
-        action("EditRedo1")->setEnabled(window->canRedo());
+        updateUndoCommands();
         editor_.LastActiveDocument = window->Tag();
     }
 }
@@ -126,13 +126,15 @@ QRect MainWindow::Area() const
 {
     const QToolBar* bar = findChild<QToolBar*>("ToolBar");
     const QRect outer = frameGeometry();
-    return ToolWindowArea(outer, size(), bar->height(), statusBar()->height());
+    // The rule measures the client area without the menu bar, which this
+    // toolkit counts as part of the window's inside.
+    const QSize client(width(), height() - menuBar()->height());
+    return ToolWindowArea(outer, client, bar->height(), statusBar()->height());
 }
 
 QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const
 {
-    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return KeepInArea(proposed, size, Area(), QSize(frame, frame));
+    return KeepInArea(proposed, size, Area(), sizingFrame());
 }
 
 void MainWindow::setDialogFolder(const QString& folder) { dialogFolder_ = folder; }

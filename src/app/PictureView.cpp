@@ -1,20 +1,41 @@
 #include "app/PictureView.h"
 
 #include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "app/PreviewWindow.h"
+#include "app/ZoomGeometry.h"
+#include "app/ZoomedPicture.h"
 #include "core/DocumentRecord.h"
 
-#include <QImage>
+#include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
 
 namespace qw {
+namespace {
+
+constexpr Qt::WindowStates MaximisedOrMinimised = Qt::WindowMaximized | Qt::WindowMinimized;
+
+// The rendered visible part of whichever view paints: paints run one at a
+// time on the interface thread, so all views share one buffer, kept between
+// paints to spare a window-sized allocation each time.
+QImage& PaintBuffer()
+{
+    static QImage buffer;
+    return buffer;
+}
+
+} // namespace
 
 PictureView::PictureView(DocumentWindow& document) : QAbstractScrollArea(&document), document_(document)
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
 }
@@ -22,7 +43,7 @@ PictureView::PictureView(DocumentWindow& document) : QAbstractScrollArea(&docume
 QSize PictureView::pictureSize() const
 {
     const DocumentRecord& doc = document_.record();
-    return {doc.Width * 2 * doc.Zoom, doc.Height * doc.Zoom};
+    return ZoomedPictureSize(doc.Width, doc.Height, doc.Zoom);
 }
 
 QSize PictureView::sizeHint() const { return pictureSize(); }
@@ -31,77 +52,201 @@ QRect PictureView::imageRect() const
 {
     const QSize picture = pictureSize();
     const QSize client = viewport()->size();
-    const int left = client.width() > picture.width() ? (client.width() - picture.width()) / 2
-                                                      : -horizontalScrollBar()->value();
-    const int top = client.height() > picture.height() ? (client.height() - picture.height()) / 2
-                                                       : -verticalScrollBar()->value();
-    return {QPoint(left, top), picture};
+    const QPoint scroll = scrollPosition();
+    return {QPoint(ImageOrigin(client.width(), picture.width(), scroll.x()),
+                   ImageOrigin(client.height(), picture.height(), scroll.y())),
+            picture};
 }
+
+QPoint PictureView::scrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+
+void PictureView::setScrollPosition(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+QMdiSubWindow* PictureView::subWindow() const { return qobject_cast<QMdiSubWindow*>(document_.parentWidget()); }
 
 void PictureView::updateScrollRanges()
 {
     const QSize picture = pictureSize();
-    const QSize client = viewport()->size();
+    // A picture that fits once the scroll bars are gone needs none; otherwise
+    // the bars take their room and the ranges follow the viewport left over.
+    const QSize whole = maximumViewportSize();
+    const bool fits = picture.width() <= whole.width() && picture.height() <= whole.height();
+    const QSize client = fits ? whole : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, picture.width() - client.width()));
     horizontalScrollBar()->setPageStep(client.width());
     verticalScrollBar()->setRange(0, std::max(0, picture.height() - client.height()));
     verticalScrollBar()->setPageStep(client.height());
 }
 
-void PictureView::ImageCenter(bool resize)
+void PictureView::ImageCenter(bool resize) { centre(resize, document_.record().PrevZoom); }
+
+bool PictureView::fitsIntoMainWindow() const
 {
-    const DocumentRecord& doc = document_.record();
-    const int column = horizontalScrollBar()->value() / (2 * doc.PrevZoom);
-    const int row = verticalScrollBar()->value() / doc.PrevZoom;
-    if (resize) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(document_.parentWidget()))
-            window->adjustSize();
-    }
+    const QMdiSubWindow* window = subWindow();
+    if (window == nullptr || (window->windowState() & MaximisedOrMinimised))
+        return false;
+    const QSize area = document_.mainWindow().Area().size();
+    const QSize picture = pictureSize();
+    return picture.width() <= area.width() && picture.height() <= area.height();
+}
+
+// scrollZoom is the zoom the current scroll positions were made for.
+void PictureView::centre(bool resize, int scrollZoom)
+{
+    const QPoint kept = ScrollKeepingTopLeft(scrollPosition(), scrollZoom, document_.record().Zoom);
+    updateGeometry(); // the size hint follows the zoom
+    if (resize && fitsIntoMainWindow())
+        subWindow()->adjustSize();
     updateScrollRanges();
-    horizontalScrollBar()->setValue(doc.Zoom * column * 2);
-    verticalScrollBar()->setValue(doc.Zoom * row);
+    setScrollPosition(kept);
+    const std::uint8_t tool = document_.mainWindow().editor().Tools.CurrentTool;
+    if (tool == SelectionTool || tool == FloatingPasteTool)
+        hideMarker();
     viewport()->update();
 }
 
-void PictureView::hideMarker() {}
+void PictureView::zoomChanged()
+{
+    ImageCenter(false);
+    const int zoom = document_.record().Zoom;
+    if (zoom >= GridZoom && document_.mainWindow().editor().Tools.CurrentTool < SelectionTool)
+        showPixelCursor();
+    else
+        hideMarker(); // this ends a selection
+    ShowGrid();
+    followPreview();
+}
+
+bool PictureView::gridShown() const
+{
+    return document_.record().Zoom >= GridZoom && document_.mainWindow().action("ViewGrid1")->isChecked();
+}
+
+void PictureView::ShowGrid() { viewport()->update(); }
+
+void PictureView::setMarker(const QRect& rect, MarkerPen pen)
+{
+    const QPoint origin = imageRect().topLeft();
+    if (markerVisible_)
+        viewport()->update(marker_.translated(origin));
+    marker_ = rect;
+    markerPen_ = pen;
+    markerVisible_ = true;
+    viewport()->update(marker_.translated(origin));
+}
+
+void PictureView::hideMarker()
+{
+    if (markerVisible_)
+        viewport()->update(marker_.translated(imageRect().topLeft()));
+    markerVisible_ = false;
+    marker_.setSize({0, 0});
+}
+
+void PictureView::showPixelCursor()
+{
+    const DocumentRecord& doc = document_.record();
+    setMarker(PixelCursorRect(pointer_, doc, doc.Zoom), MarkerPen::Solid);
+}
+
+void PictureView::Image1MouseMove(QPoint image)
+{
+    const DocumentRecord& doc = document_.record();
+    pointer_ = PicturePosition(image, doc.Zoom, doc.Width, doc.Height);
+    document_.mainWindow().setStatusText(1, PointerStatusText(pointer_));
+    if (doc.Zoom >= GridZoom && document_.mainWindow().editor().Tools.CurrentTool < SelectionTool)
+        showPixelCursor();
+}
+
+void PictureView::followPreview()
+{
+    MainWindow& main = document_.mainWindow();
+    if (main.previewWindow() != nullptr && main.activeDocumentWindow() == &document_)
+        main.previewWindow()->SetActiveAreaMarker();
+}
+
+bool PictureView::event(QEvent* event)
+{
+    // The ranges must follow the new size before the scroll bars are laid
+    // out for it: set afterwards, from within that layout, they would leave
+    // the bars of the old size standing around a picture that now fits.
+    if (event->type() == QEvent::Resize)
+        updateScrollRanges();
+    return QAbstractScrollArea::event(event);
+}
 
 void PictureView::resizeEvent(QResizeEvent* event)
 {
+    // The picture re-centres by itself (imageRect); only the ranges and the
+    // Preview's frame need to follow.
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRanges();
+    followPreview();
 }
 
-void PictureView::scrollContentsBy(int, int) { viewport()->update(); }
+void PictureView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    followPreview();
+}
+
+void PictureView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (followsSubWindow_)
+        return;
+    if (QMdiSubWindow* window = subWindow()) {
+        connect(window, &QMdiSubWindow::windowStateChanged, this, &PictureView::subWindowStateChanged);
+        followsSubWindow_ = true;
+    }
+}
+
+void PictureView::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    // Restoring a maximised or minimised window fits it to the picture again.
+    // The scroll positions already belong to the current zoom.
+    if ((before & MaximisedOrMinimised) && !(now & MaximisedOrMinimised)) {
+        centre(true, document_.record().Zoom);
+        followPreview();
+    }
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only the active document follows the pointer, not one it passes over.
+    if (document_.mainWindow().activeDocumentWindow() == &document_)
+        Image1MouseMove(event->position().toPoint() - imageRect().topLeft());
+}
+
+void PictureView::wheelEvent(QWheelEvent* event)
+{
+    // The wheel zooms rather than scrolls: the document window handles it.
+    QCoreApplication::sendEvent(&document_, event);
+}
 
 void PictureView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(viewport());
-    const QRect area = imageRect();
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, Qt::white);
-    painter.fillRect(dirty, QBrush(Qt::black, Qt::DiagCrossPattern));
-
     const DocumentRecord& doc = document_.record();
-    const PictureBitmap& bitmap = document_.bitmap();
-    const int zoom = doc.Zoom;
-    const QRect visible = dirty.intersected(area);
-    if (visible.isEmpty() || bitmap.width() == 0)
-        return;
-    // The bitmap pixels under the visible part, scaled on the fly.
-    const int x0 = (visible.left() - area.left()) / zoom;
-    const int y0 = (visible.top() - area.top()) / zoom;
-    const int x1 = std::min(bitmap.width(), (visible.right() - area.left()) / zoom + 1);
-    const int y1 = std::min(bitmap.height(), (visible.bottom() - area.top()) / zoom + 1);
-    QImage source(x1 - x0, y1 - y0, QImage::Format_RGB32);
-    for (int y = y0; y < y1; ++y) {
-        const PictureBitmap::Pixel* in = bitmap.row(y) + x0;
-        auto* out = reinterpret_cast<QRgb*>(source.scanLine(y - y0));
-        for (int x = 0; x < x1 - x0; ++x)
-            out[x] = in[x] | 0xFF000000u; // the fourth byte is the pixel value, not alpha
+    const QRect image = imageRect();
+    ZoomedScene scene{image.topLeft(), doc.Zoom, std::nullopt};
+    if (gridShown())
+        scene.Grid = GridStep(doc, doc.Zoom);
+    const QRect area = event->rect();
+    QImage& buffer = PaintBuffer();
+    RenderZoomedArea(document_.bitmap(), scene, area, buffer);
+
+    QPainter painter(viewport());
+    painter.drawImage(area.topLeft(), buffer);
+    if (markerVisible_ && !marker_.isEmpty()) {
+        painter.setPen(QPen(Qt::white, 0, markerPen_ == MarkerPen::Dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.setBrush(Qt::NoBrush);
+        // A frame of width w covers w screen pixels, its outline included.
+        painter.drawRect(marker_.translated(image.topLeft()).adjusted(0, 0, -1, -1));
     }
-    const QRect target(area.left() + x0 * zoom, area.top() + y0 * zoom, source.width() * zoom,
-                       source.height() * zoom);
-    painter.drawImage(target, source);
 }
 
 } // namespace qw

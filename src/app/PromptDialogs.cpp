@@ -32,6 +32,17 @@ QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, cons
     return dialog.selectedFiles().value(0);
 }
 
+QString PromptDialogs::existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
+                                        const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, "Open", startPath);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent)
 {
     switch (QMessageBox::question(parent, "Close", "Save changes?",

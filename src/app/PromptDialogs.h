@@ -10,6 +10,8 @@ public:
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName, const QString& filter,
                          int& filterIndex) override;
+    QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
+                             const QString& defaultSuffix) override;
     Answer askSaveChanges(QWidget* parent) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;
     void error(QWidget* parent, const QString& caption, const QString& text) override;

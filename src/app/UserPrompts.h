@@ -22,6 +22,11 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
                                  const QString& filter, int& filterIndex) = 0;
 
+    // An existing file to read, or empty when the user cancels. The dialog
+    // starts at startPath; a name typed without extension gets defaultSuffix.
+    virtual QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
+                                     const QString& defaultSuffix) = 0;
+
     virtual Answer askSaveChanges(QWidget* parent) = 0;
 
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;

@@ -1,14 +1,129 @@
 #include "edit/ToolsWindow.h"
 
+#include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "app/PictureView.h"
+#include "core/DocumentRecord.h"
+#include "edit/ToolCursors.h"
+#include "edit/ToolState.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QToolButton>
 
 namespace qw {
+namespace {
+
+constexpr int Margin = 2;
+
+} // namespace
 
 ToolsWindow::ToolsWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(main)
 {
     setWindowTitle("Tools");
+    setObjectName("Tools");
+
+    currentMark_ = new QWidget(this);
+    currentMark_->setObjectName("Shape2");
+    currentMark_->setFixedSize(ButtonSize, ButtonSize);
+    currentMark_->setAutoFillBackground(true);
+    QPalette green = currentMark_->palette();
+    green.setColor(QPalette::Window, QColor::fromRgb(MoneyGreen));
+    green.setColor(QPalette::Button, QColor::fromRgb(MoneyGreen));
+    currentMark_->setPalette(green);
+    currentMark_->move(Margin, Margin);
+
+    int top = Margin;
+    for (const ToolButtonSpec& spec : ToolButtons()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(spec.Name);
+        button->setProperty("Tag", spec.Tag);
+        button->setFixedSize(ButtonSize, ButtonSize);
+        button->move(Margin, top);
+        button->setIcon(ToolIcon(spec.SelectsTool));
+        button->setIconSize(QSize(22, 22));
+        const QStringList hint = QString(spec.Hint).split('|');
+        button->setToolTip(hint.front());
+        button->setStatusTip(hint.back());
+        button->setAutoRaise(true);
+        // The raised face of the current button would hide the green mark
+        // behind it; the face takes the mark's colour instead.
+        button->setPalette(green);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, tag = spec.Tag] { PaintBrushClick(tag); });
+        buttons_.push_back(button);
+        top += ButtonSize;
+    }
+    buttons_.front()->setAutoRaise(false);
+    setFixedSize(ButtonSize + 2 * Margin, top + Margin);
+    connect(main.action("ViewTools1"), &QAction::triggered, this, &QWidget::setVisible);
 }
 
-void ToolsWindow::RestoreTool() {}
+QToolButton* ToolsWindow::button(int tag) const
+{
+    for (QToolButton* button : buttons_)
+        if (button->property("Tag").toInt() == tag)
+            return button;
+    return nullptr;
+}
+
+void ToolsWindow::PaintBrushClick(int tag)
+{
+    ToolState& tools = main_.editor().Tools;
+    if (tools.CurrentTool == SelectionTool || tools.CurrentTool == FloatingPasteTool)
+        endSelection();
+    for (QToolButton* button : buttons_)
+        button->setAutoRaise(true);
+    const ToolButtonSpec* spec = ToolButtonWithTag(tag);
+    if (spec == nullptr)
+        return;
+
+    tools.CurrentTool = spec->SelectsTool;
+    DocumentWindow* document = main_.activeDocumentWindow();
+    if (document != nullptr) {
+        document->view()->viewport()->setCursor(ToolCursor(spec->Cursor));
+        // A new selection starts empty. The drawing tools' pixel cursor is
+        // sized and shown by the mouse handling, at high zoom only.
+        if (spec->SelectsTool == SelectionTool)
+            document->hideMarker();
+        document->record().Tool = tools.CurrentTool;
+    }
+    QToolButton* sender = button(tag);
+    currentMark_->move(sender->pos());
+    sender->setAutoRaise(false);
+
+    // Putting the pointer where it is makes the new cursor show at once,
+    // without waiting for the mouse to move.
+    QCursor::setPos(QCursor::pos());
+    main_.focusActiveDocument();
+}
+
+void ToolsWindow::endSelection()
+{
+    if (DocumentWindow* document = main_.activeDocumentWindow())
+        document->hideMarker();
+    main_.CutCopy(false);
+    main_.editor().Tools.ButtonDown = false;
+}
+
+void ToolsWindow::RestoreTool()
+{
+    DocumentWindow* document = main_.activeDocumentWindow();
+    if (document == nullptr)
+        return;
+    if (const ToolButtonSpec* spec = ToolButtonFor(static_cast<Tool>(document->record().Tool)))
+        PaintBrushClick(spec->Tag);
+}
+
+bool ToolsWindow::event(QEvent* event)
+{
+    // The long hints belong in the main window's status bar, even though
+    // this window is a window of its own.
+    if (event->type() == QEvent::StatusTip)
+        return QCoreApplication::sendEvent(&main_, event);
+    return QWidget::event(event);
+}
 
 } // namespace qw

@@ -2,22 +2,45 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QToolButton;
+
 namespace qw {
 
 class MainWindow;
 
-// The eight tool buttons.
+// The eight tool buttons in one column, with a money-green square behind
+// the button of the current tool.
 class ToolsWindow : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int ButtonSize = 26;
+    static constexpr QRgb MoneyGreen = 0xFFC0DCC0; // RGB 192, 220, 192
+
     explicit ToolsWindow(MainWindow& main);
 
-    // Selects the active document's remembered tool again.
+    // The click of every tool button, and the way the key letters and the
+    // edit commands choose a tool: selects the tool of the button with this
+    // tag. Any running selection or floating paste ends first.
+    void PaintBrushClick(int tag);
+
+    // Selects the active document's remembered tool again, as its button
+    // would; a remembered floating paste is not brought back.
     void RestoreTool();
 
+    QToolButton* button(int tag) const;
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void endSelection();
+
     MainWindow& main_;
+    std::vector<QToolButton*> buttons_; // top to bottom
+    QWidget* currentMark_ = nullptr;    // the green square behind the current button
 };
 
 } // namespace qw

@@ -1,15 +1,47 @@
 #include "support/GuiTest.h"
 
 #include "app/DocumentWindow.h"
+#include "app/PictureView.h"
+#include "core/PixelModel.h"
+#include "edit/ToolState.h"
+#include "edit/ToolsWindow.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
 namespace qw::test {
 namespace {
+
+bool MenuVisible(MainWindow& window, const char* name)
+{
+    return window.menuBar()->findChild<QMenu*>(name)->menuAction()->isVisible();
+}
+
+// What exists only while a document is open, all of it on or all of it off.
+void ExpectDocumentCommands(MainWindow& window, bool available)
+{
+    for (const char* name : {"FileSave1", "FileSaveAs1", "FileExportAs1", "ViewGrid1"})
+        EXPECT_EQ(window.action(name)->isEnabled(), available) << name;
+    for (const char* menu : {"EditMenu", "ImageMenu", "EffectsMenu"})
+        EXPECT_EQ(MenuVisible(window, menu), available) << menu;
+    EXPECT_EQ(window.menuBar()->findChild<QMenu*>("ToolbarsMenu")->isEnabled(), available);
+    EXPECT_EQ(window.brushSize()->isEnabled(), available);
+    EXPECT_EQ(window.zoomBox()->isEnabled(), available);
+    // Undo and Redo wait for a change; the selection commands for a selection.
+    for (const char* name : {"EditUndo1", "EditRedo1", "EditCut1", "EditCopy1", "EditSelectNone1"})
+        EXPECT_FALSE(window.action(name)->isEnabled()) << name;
+    // Commands that need no document stay available throughout.
+    for (const char* name : {"FileNew1", "FileOpen1", "FileImport1", "FileExit1", "ViewPalette1"})
+        EXPECT_TRUE(window.action(name)->isEnabled()) << name;
+}
 
 TEST(MainWindow, StartsWithoutDocumentsAndMakesANewOne)
 {
@@ -23,6 +55,211 @@ TEST(MainWindow, StartsWithoutDocumentsAndMakesANewOne)
     EXPECT_EQ(window.mdiArea()->activeSubWindow()->windowTitle(), "image0");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 64 --- CIN");
     EXPECT_TRUE(window.action("FileSave1")->isEnabled());
+}
+
+TEST(MainWindow, DocumentCommandsFollowTheFirstAndTheLastDocument)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    {
+        SCOPED_TRACE("no document yet");
+        ExpectDocumentCommands(window, false);
+    }
+    editor.newPicture(mic);
+    editor.newPicture(raw);
+    {
+        SCOPED_TRACE("two documents");
+        ExpectDocumentCommands(window, true);
+    }
+    window.setStatusText(1, "12,34");
+
+    window.action("FileClose1")->trigger();
+    Settle();
+    ASSERT_EQ(window.documentWindows().size(), 1);
+    {
+        SCOPED_TRACE("one document left");
+        ExpectDocumentCommands(window, true);
+    }
+
+    window.action("FileClose1")->trigger();
+    Settle();
+    ASSERT_TRUE(window.documentWindows().isEmpty());
+    {
+        SCOPED_TRACE("the last one closed");
+        ExpectDocumentCommands(window, false);
+    }
+    EXPECT_EQ(window.statusText(1), "");
+    EXPECT_EQ(window.statusText(2), "");
+    EXPECT_FALSE(window.action("fxRepeat")->isVisible());
+    EXPECT_EQ(window.editor().Core.CurrentBitmap, nullptr);
+}
+
+TEST(MainWindow, CtrlSSavesOnlyWithADocument)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    PressKeys(&window, QKeySequence("Ctrl+S"));
+    EXPECT_EQ(editor.prompts->LastSaveFilter, "") << "no document, yet the save dialog was shown";
+
+    editor.newPicture(mic);
+    PressKeys(&window, QKeySequence("Ctrl+S"));
+    EXPECT_EQ(editor.prompts->LastSaveFilter, "MIC Micropaint (*.mic)|*.mic");
+}
+
+TEST(MainWindow, InformationCountsTheColoursOfAFreshPicture)
+{
+    EditorFixture editor;
+    editor.newPicture(cin);
+    editor.window->action("CountImageColors1")->trigger();
+    ASSERT_EQ(editor.prompts->Informations.size(), 1);
+    EXPECT_EQ(editor.prompts->Informations.front(), "The number of unique colors used in this image is 1.");
+}
+
+// ---- Undo and Redo ------------------------------------------------------------
+
+// The value of a pixel of MIC colour 3.
+constexpr std::uint8_t MicColour3 = 0x30;
+
+// A change as a drawing tool makes it: a snapshot first, then a pixel of
+// colour 3 at a picture column of the active MIC document.
+void Stroke(MainWindow& window, int column, int row)
+{
+    ASSERT_TRUE(window.activeDocumentWindow()->SaveUndo());
+    AppState& core = window.editor().Core;
+    PickCell(core, 3, 0);
+    PlotPixel(core, column, row);
+    core.active().Modified = true;
+}
+
+std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
+{
+    return PictureBitmap::ValueOf(document->bitmap().row(row)[2 * column]);
+}
+
+bool UndoEnabled(MainWindow& window) { return window.action("EditUndo1")->isEnabled(); }
+bool RedoEnabled(MainWindow& window) { return window.action("EditRedo1")->isEnabled(); }
+
+TEST(MainWindowUndo, CtrlZAndCtrlShiftZStepThroughTheActiveDocument)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(mic);
+    EXPECT_FALSE(UndoEnabled(window));
+    EXPECT_FALSE(RedoEnabled(window));
+
+    Stroke(window, 10, 20);
+    ASSERT_EQ(ValueAt(document, 10, 20), MicColour3);
+    EXPECT_TRUE(UndoEnabled(window));
+    EXPECT_FALSE(RedoEnabled(window));
+
+    document->record().Modified = false; // as after a save
+    int refreshed = 0;
+    QObject::connect(&window, &MainWindow::activeDocumentChanged, [&refreshed] { ++refreshed; });
+    PressKeys(&window, QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(ValueAt(document, 10, 20), 0);
+    EXPECT_TRUE(document->record().Modified) << "the undone picture differs from the saved one";
+    EXPECT_FALSE(UndoEnabled(window));
+    EXPECT_TRUE(RedoEnabled(window));
+    EXPECT_GE(refreshed, 1) << "the Preview was not told";
+
+    PressKeys(&window, QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_EQ(ValueAt(document, 10, 20), MicColour3);
+    EXPECT_TRUE(UndoEnabled(window));
+    EXPECT_FALSE(RedoEnabled(window));
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty());
+}
+
+TEST(MainWindowUndo, RestoresTheColourTablesAndTheColourGrid)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(mic);
+    AppState& core = window.editor().Core;
+    const auto colors = core.active().Colors1;
+    ASSERT_TRUE(window.activeDocumentWindow()->SaveUndo());
+    core.active().Colors1[1] = 0x36;
+    window.image_status();
+    const Color edited = core.Grid.CellColors[1];
+
+    window.EditUndo1Execute();
+    EXPECT_EQ(core.active().Colors1, colors);
+    EXPECT_NE(core.Grid.CellColors[1], edited) << "the colour grid still shows the undone colour";
+}
+
+TEST(MainWindowUndo, KeepsTheSelectionFrame)
+{
+    for (const Tool tool : {SelectionTool, BrushTool}) {
+        SCOPED_TRACE(tool == SelectionTool ? "selection tool" : "brush");
+        EditorFixture editor;
+        MainWindow& window = *editor.window;
+        DocumentWindow* document = editor.newPicture(mic);
+        window.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag);
+        const QRect frame(4, 6, 20, 10);
+        document->view()->setMarker(frame, PictureView::MarkerPen::Dotted);
+        Stroke(window, 3, 3);
+
+        window.EditUndo1Execute();
+        EXPECT_TRUE(document->view()->markerVisible());
+        EXPECT_EQ(document->view()->markerRect(), frame);
+        EXPECT_EQ(document->view()->markerPen(), PictureView::MarkerPen::Dotted);
+        for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+            EXPECT_EQ(window.action(name)->isEnabled(), tool == SelectionTool) << name;
+    }
+}
+
+TEST(MainWindowUndo, EachDocumentUndoesOnlyItsOwnChanges)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* first = editor.newPicture(mic);
+    Stroke(window, 1, 1);
+    QMdiSubWindow* firstWindow = window.mdiArea()->activeSubWindow();
+
+    DocumentWindow* second = editor.newPicture(mic);
+    EXPECT_FALSE(UndoEnabled(window)) << "the new document has nothing to undo";
+    Stroke(window, 2, 2);
+    window.EditUndo1Execute();
+    EXPECT_FALSE(UndoEnabled(window));
+    window.EditUndo1Execute(); // nothing left here: must not reach the other document's snapshots
+    EXPECT_EQ(ValueAt(second, 2, 2), 0);
+    EXPECT_EQ(ValueAt(second, 1, 1), 0);
+    EXPECT_EQ(ValueAt(first, 1, 1), MicColour3);
+
+    window.mdiArea()->setActiveSubWindow(firstWindow);
+    ASSERT_EQ(window.activeDocumentWindow(), first);
+    EXPECT_TRUE(UndoEnabled(window));
+    EXPECT_FALSE(RedoEnabled(window));
+    window.EditUndo1Execute();
+    EXPECT_EQ(ValueAt(first, 1, 1), 0);
+    EXPECT_EQ(ValueAt(second, 2, 2), 0);
+}
+
+TEST(MainWindowUndo, AMissingSnapshotIsReportedAndThePictureStays)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(mic);
+    Stroke(window, 4, 4);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(document->undo().SnapshotFile(0))));
+
+    window.EditUndo1Execute();
+    EXPECT_EQ(ValueAt(document, 4, 4), MicColour3);
+    EXPECT_EQ(editor.prompts->Errors.size(), 1);
+}
+
+TEST(MainWindowUndo, ASnapshotThatCannotBeWrittenStopsTheChange)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(mic);
+    // A plain file where the document's snapshot folder would go.
+    QFile blocker(window.privateFolder() + QString("/doc%1").arg(document->Tag()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_FALSE(document->SaveUndo());
+    EXPECT_EQ(editor.prompts->Errors.size(), 1);
+    EXPECT_FALSE(UndoEnabled(window));
 }
 
 } // namespace

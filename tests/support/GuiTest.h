@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "app/NewImageState.h"
 #include "app/UserPrompts.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -20,8 +25,10 @@ inline QApplication& TestApplication()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: at exit the toolkit's input devices, children of the
+    // application, would outlive the global list they unregister from.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 // Answers the editor's questions from a script and records its messages.
@@ -42,6 +49,8 @@ public:
     QString LastSaveFilter;
     QString LastProposedName;
     int LastProposedFilterIndex = 0;
+    QString LastExistingFileFilter;
+    QString LastExistingFileStart;
 
     QString openFileName(QWidget*, const QString&, const QString&) override
     {
@@ -65,6 +74,15 @@ public:
         if (answer.FilterIndex != 0)
             filterIndex = answer.FilterIndex;
         return answer.FileName;
+    }
+
+    // Existing files to read come from OpenAnswers too.
+    QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
+                             const QString&) override
+    {
+        LastExistingFileFilter = filter;
+        LastExistingFileStart = startPath;
+        return openFileName(parent, startPath, filter);
     }
 
     Answer askSaveChanges(QWidget*) override
@@ -98,6 +116,50 @@ struct EditorFixture {
         window->resize(1280, 900);
         window->show();
     }
+
+    // A new picture of a kind, made as the New command makes it; it becomes
+    // the active document.
+    DocumentWindow* newPicture(PictureType type)
+    {
+        SetNewImageType(window->editor().NewImage, type);
+        window->OpenDocument(QString("image%1").arg(window->editor().Core.Documents.size() - 1));
+        return window->activeDocumentWindow();
+    }
 };
+
+// Chooses the drawing colour of cell (column, row) of the colour grid, as a
+// click in the Palettes window does for every kind but HIP.
+inline void PickCell(AppState& core, int column, int row)
+{
+    DocumentRecord& doc = core.active();
+    doc.SelColumn = column;
+    doc.SelRow = row;
+    doc.Color1 = doc.Colors1[column];
+    doc.Color2 = doc.Colors2[row];
+}
+
+// Runs what the event loop has queued, the deletion of closed windows included.
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace qw::test
+
+namespace qw::test {
+
+// Presses a key combination as the user would: the shortcuts see it first,
+// then the widget with the keyboard focus (or the window itself).
+inline void PressKeys(QWidget* window, const QKeySequence& keys)
+{
+    const QKeyCombination combination = keys[0];
+    if (!window->isActiveWindow()) {
+        window->activateWindow(); // shortcuts only reach the active window
+        QCoreApplication::processEvents();
+    }
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+}
 
 } // namespace qw::test

@@ -1,0 +1,154 @@
+// The tool side of the main window: the brush-size and layer controls of the
+// tool bar, the placement of the floating tool windows and the Palette
+// Options command.
+#include "app/DocumentWindow.h"
+#include "app/FloatingToolPlacement.h"
+#include "app/MainWindow.h"
+#include "app/PictureView.h"
+#include "app/PreviewWindow.h"
+#include "core/Render.h"
+#include "edit/ToolsWindow.h"
+#include "formats/FormatTable.h"
+#include "palette/PaletteOptionsDialog.h"
+#include "palette/PalettesWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyle>
+
+#include <functional>
+
+namespace qw {
+namespace {
+
+// Lets the main window watch events of widgets it does not own the class of.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* parent, std::function<void(QObject*, QEvent*)> handler)
+        : QObject(parent), handler_(std::move(handler))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        handler_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> handler_;
+};
+
+// Disables a tool-bar control while the keyboard goes to the picture, so that
+// the control cannot keep the focus.
+void HandKeyboardBack(QWidget* control, MainWindow& main)
+{
+    control->setEnabled(false);
+    main.focusActiveDocument();
+    control->setEnabled(true);
+}
+
+} // namespace
+
+void MainWindow::connectToolControls()
+{
+    QLineEdit* brushText = brushSize_->findChild<QLineEdit*>();
+    auto* watch = new EventWatch(this, [this, brushText](QObject* watched, QEvent* event) {
+        if (watched == layerBox_ && event->type() == QEvent::Enter)
+            LayerChange();
+        else if (event->type() == QEvent::MouseButtonRelease && (watched == brushSize_ || watched == brushText))
+            BrushSizeClick();
+        else if (event->type() == QEvent::Move && (watched == tools_ || watched == palettes_ || watched == preview_))
+            alignToolWindow(static_cast<QWidget*>(watched));
+    });
+    watch->setObjectName(ToolControlsWatchName);
+    for (QObject* watched : std::initializer_list<QObject*>{layerBox_, brushSize_, brushText, tools_,
+                                                           palettes_, preview_})
+        watched->installEventFilter(watch);
+    connect(layerBox_, &QComboBox::currentIndexChanged, this, &MainWindow::LayerChange);
+    connect(action("ViewPalette1"), &QAction::triggered, this, &MainWindow::ViewPalette1Execute);
+}
+
+void MainWindow::BrushSizeClick()
+{
+    if (documentWindows().isEmpty())
+        return;
+    HandKeyboardBack(brushSize_, *this);
+    tools_->RestoreTool();
+}
+
+void MainWindow::LayerChange()
+{
+    // A one-layer picture has no layer to choose; its drop-down stays disabled.
+    if (documentWindows().isEmpty() || !layerBox_->isEnabled())
+        return;
+    layerBox_->setEnabled(false);
+    focusActiveDocument();
+    palettes_->LayerBoxClick(static_cast<PalettesWindow::LayerBox>(layerBox_->currentIndex()));
+    layerBox_->setEnabled(true);
+    tools_->RestoreTool();
+}
+
+void MainWindow::CutCopy(bool enabled)
+{
+    for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+        action(name)->setEnabled(enabled);
+}
+
+void MainWindow::focusActiveDocument()
+{
+    // A dialog open over the editor (a colour chooser refreshing the
+    // picture) keeps the keyboard until it closes.
+    if (QApplication::activeModalWidget() != nullptr)
+        return;
+    activateWindow();
+    if (DocumentWindow* window = activeDocumentWindow())
+        window->setFocus();
+}
+
+void MainWindow::ViewPalette1Execute()
+{
+    const bool documentOpen = activeDocumentWindow() != nullptr && editor_.Core.hasActiveDocument();
+    // The screen memory must hold the picture as it is now: the new colours
+    // are rendered from it afterwards.
+    if (documentOpen)
+        SaveEmptyFile(editor_.Core);
+    PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
+    dialog.exec();
+    if (!documentOpen)
+        return;
+    image_status();
+    Bitmapa(editor_.Core);
+    preview_->refresh();
+    activeDocumentWindow()->view()->viewport()->update();
+}
+
+QSize MainWindow::sizingFrame() const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {frame, frame};
+}
+
+void MainWindow::alignToolWindow(QWidget* window)
+{
+    // The correction below moves the window once more; that move is ours
+    // and is taken as it stands, so two rules can never push it to and fro.
+    const QRect frame = window->frameGeometry();
+    const QVariant ownMove = window->property("alignedTo");
+    window->setProperty("alignedTo", QVariant());
+    if (ownMove.isValid() && ownMove.toPoint() == frame.topLeft())
+        return;
+    QPoint target = AlignWindow(frame.topLeft(), frame.size());
+    if (window == tools_ && palettes_->isVisible())
+        target = SnapToPalettes(target, frame.size(), palettes_->frameGeometry(), sizingFrame());
+    if (target == frame.topLeft())
+        return;
+    window->setProperty("alignedTo", target);
+    window->move(target);
+}
+
+} // namespace qw

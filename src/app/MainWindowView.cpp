@@ -1,0 +1,31 @@
+// The view side of the main window: the Grid command and the zoom drop-down.
+#include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "app/PictureView.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace qw {
+
+void MainWindow::connectViewCommands()
+{
+    connect(action("ViewGrid1"), &QAction::triggered, this, &MainWindow::ViewGrid1Execute);
+    // Only a choice of the user zooms; the editor setting the list to show a
+    // document's factor does not.
+    connect(zoomBox_, &QComboBox::activated, this, &MainWindow::ZoomFactorChange);
+}
+
+void MainWindow::ViewGrid1Execute()
+{
+    for (DocumentWindow* window : documentWindows())
+        window->view()->ShowGrid();
+}
+
+void MainWindow::ZoomFactorChange()
+{
+    if (DocumentWindow* window = activeDocumentWindow())
+        window->FormKeyPress('*');
+}
+
+} // namespace qw

@@ -1,0 +1,422 @@
+#include "support/GuiTest.h"
+
+#include "app/DocumentWindow.h"
+#include "app/NewImageDialog.h"
+#include "core/PixelModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+QString Caption(MainWindow& window)
+{
+    QMdiSubWindow* active = window.mdiArea()->activeSubWindow();
+    return active != nullptr ? active->windowTitle() : QString();
+}
+
+// Runs the New command and answers its dialog with a choice, as the user
+// would by clicking.
+void NewThroughDialog(MainWindow& window, bool interlace, int item)
+{
+    QTimer::singleShot(0, [interlace, item] {
+        auto* dialog = qobject_cast<NewImageDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "the New Image dialog is not showing";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        dialog->interlace()->setChecked(interlace);
+        (interlace ? dialog->interlacedList() : dialog->plainList())->setCurrentIndex(item);
+        dialog->accept();
+    });
+    window.FileNew1Execute();
+}
+
+// The value of a pixel of MIC colour 3.
+constexpr std::uint8_t MicColour3 = 0x30;
+
+// A MIC document with one pixel of colour 3, marked as changed.
+DocumentWindow* ChangedMic(EditorFixture& editor)
+{
+    DocumentWindow* document = editor.newPicture(mic);
+    AppState& core = editor.window->editor().Core;
+    PickCell(core, 3, 0);
+    PlotPixel(core, 5, 7);
+    core.active().Modified = true;
+    return document;
+}
+
+std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
+{
+    return PictureBitmap::ValueOf(document->bitmap().row(row)[2 * column]);
+}
+
+qint64 FileSize(const QString& path) { return QFileInfo(path).exists() ? QFileInfo(path).size() : -1; }
+
+// ---- New Image dialog --------------------------------------------------------
+
+TEST(NewImageDialog, SwitchingInterlaceShowsTheOtherList)
+{
+    TestApplication();
+    NewImageState state; // interlaced "64 Colors", plain "4 Colors"
+    NewImageDialog dialog(state);
+    EXPECT_EQ(dialog.fileFormatText(), "CIN");
+
+    dialog.interlace()->setChecked(false);
+    EXPECT_TRUE(dialog.interlacedList()->isHidden());
+    EXPECT_FALSE(dialog.plainList()->isHidden());
+    EXPECT_EQ(dialog.dimensionsText(), "160 x 192");
+    EXPECT_EQ(dialog.fileFormatText(), "MIC");
+    EXPECT_EQ(dialog.memoryText(), "7684 bytes");
+
+    dialog.plainList()->setCurrentIndex(4);
+    EXPECT_EQ(dialog.dimensionsText(), "80 x 96");
+    EXPECT_EQ(dialog.fileFormatText(), "APC, PLM");
+
+    dialog.interlace()->setChecked(true);
+    EXPECT_FALSE(dialog.interlacedList()->isHidden());
+    EXPECT_TRUE(dialog.plainList()->isHidden());
+    EXPECT_EQ(dialog.interlacedList()->currentText(), "64 Colors");
+    EXPECT_EQ(dialog.memoryText(), "16384 bytes");
+}
+
+TEST(NewImageDialog, CancelLeavesTheChoiceAsItWas)
+{
+    TestApplication();
+    NewImageState state;
+    NewImageDialog dialog(state);
+    dialog.interlace()->setChecked(false);
+    dialog.plainList()->setCurrentIndex(2);
+    dialog.reject();
+    EXPECT_TRUE(state.Interlace);
+    EXPECT_EQ(state.InterlacedItem, 3);
+    EXPECT_EQ(state.PlainItem, 0);
+}
+
+// ---- New ---------------------------------------------------------------------
+
+struct NewCase {
+    bool Interlace;
+    int Item;
+    const char* Status;
+    int BitmapWidth;
+    int BitmapHeight;
+};
+
+TEST(NewCommand, MakesEachKindTheDialogOffers)
+{
+    const NewCase cases[] = {
+        {true, 0, "Image: 160 x 200 x 9 --- INP", 320, 200},
+        {true, 1, "Image: 160 x 192 x 16 --- RAW", 320, 192},
+        {true, 2, "Image: 160 x 200 x 30 --- HIP", 320, 200},
+        {true, 3, "Image: 160 x 192 x 64 --- CIN", 320, 192},
+        {true, 4, "Image: 160 x 238 x 144 --- RIP", 320, 238},
+        {true, 5, "Image: 80 x 192 x 256 --- PZM", 320, 192},
+        {false, 0, "Image: 160 x 192 x 4 --- MIC", 320, 192},
+        {false, 1, "Image: 80 x 192 x 16 --- GR9", 320, 192},
+        {false, 2, "Image: 80 x 192 x 9 --- G10", 320, 192},
+        {false, 3, "Image: 80 x 192 x 16 --- G11", 320, 192},
+        {false, 4, "Image: 80 x 96 x 256 --- PLM", 320, 192},
+    };
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    int number = 0;
+    for (const NewCase& c : cases) {
+        SCOPED_TRACE(c.Status);
+        NewThroughDialog(window, c.Interlace, c.Item);
+        ASSERT_EQ(window.documentWindows().size(), number + 1);
+        EXPECT_EQ(Caption(window), QString("image%1").arg(number++));
+        EXPECT_EQ(window.statusText(2), c.Status);
+        const PictureBitmap& bitmap = window.activeDocumentWindow()->bitmap();
+        EXPECT_EQ(bitmap.width(), c.BitmapWidth);
+        EXPECT_EQ(bitmap.height(), c.BitmapHeight);
+        EXPECT_FALSE(window.activeDocumentWindow()->record().Modified);
+    }
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty());
+    EXPECT_TRUE(editor.prompts->Informations.isEmpty());
+}
+
+// ---- Open --------------------------------------------------------------------
+
+TEST(OpenCommand, RefusedFilesMakeNoDocumentAndUseNoNumber)
+{
+    QTemporaryDir folder;
+    const QString text = folder.filePath("notes.txt");
+    const QString pic = folder.filePath("bad.pic");
+    for (const QString& name : {text, pic}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(200, 'x'));
+    }
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.prompts->OpenAnswers = {text, pic};
+
+    window.FileOpen1Execute();
+    ASSERT_EQ(editor.prompts->Informations.size(), 1);
+    EXPECT_EQ(editor.prompts->Informations.front(), text + "\n\nUnknown file format or file not found !");
+    EXPECT_TRUE(window.documentWindows().isEmpty());
+
+    window.FileOpen1Execute();
+    ASSERT_EQ(editor.prompts->Errors.size(), 1);
+    EXPECT_EQ(editor.prompts->Errors.front(), "Incorrect header for this file type.");
+    EXPECT_TRUE(window.documentWindows().isEmpty());
+    EXPECT_FALSE(window.action("FileSave1")->isEnabled());
+
+    NewThroughDialog(window, false, 0);
+    EXPECT_EQ(Caption(window), "image0");
+}
+
+TEST(OpenCommand, ReadsAMixedCaseExtensionAndTheSavedPicture)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor);
+    editor.prompts->SaveAnswers = {{folder.filePath("saved"), 0}};
+    window.FileSave1Execute();
+    ASSERT_TRUE(QFile::rename(folder.filePath("saved.mic"), folder.filePath("Mixed.Mic")));
+
+    editor.prompts->OpenAnswers = {folder.filePath("Mixed.Mic")};
+    window.FileOpen1Execute();
+    ASSERT_EQ(window.documentWindows().size(), 2);
+    EXPECT_EQ(Caption(window), "mixed.mic");
+    EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 4 --- MIC");
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
+}
+
+TEST(OpenCommand, ATypedNameWithoutAFileMakesANewPictureOfTheChosenKind)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    SetNewImageType(window.editor().NewImage, g10);
+    editor.prompts->OpenAnswers = {folder.filePath("Fresh.MIC")};
+
+    window.FileOpen1Execute();
+    EXPECT_EQ(Caption(window), "fresh.mic");
+    EXPECT_EQ(window.statusText(2), "Image: 80 x 192 x 9 --- G10");
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty());
+    EXPECT_TRUE(editor.prompts->Informations.isEmpty());
+}
+
+TEST(OpenCommand, TheNewImageChoiceFollowsTheOpenedKind)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(mic);
+    editor.prompts->SaveAnswers = {{folder.filePath("grey"), 8}}; // HIP
+    window.FileSaveAs1Execute();
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath("grey.hip")));
+    ASSERT_FALSE(window.editor().NewImage.Interlace);
+
+    editor.prompts->OpenAnswers = {folder.filePath("grey.hip")};
+    window.FileOpen1Execute();
+    NewImageDialog dialog(window.editor().NewImage);
+    EXPECT_TRUE(dialog.interlace()->isChecked());
+    EXPECT_EQ(dialog.interlacedList()->currentText(), "30 Grayscale");
+}
+
+TEST(OpenCommand, AnMcpPictureIsTwoHundredLinesHigh)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(raw);
+    editor.prompts->SaveAnswers = {{folder.filePath("tall"), 4}}; // MCP
+    window.FileSaveAs1Execute();
+
+    editor.prompts->OpenAnswers = {folder.filePath("tall.mcp")};
+    window.FileOpen1Execute();
+    EXPECT_EQ(window.statusText(2), "Image: 160 x 200 x 16 --- MCP");
+    EXPECT_EQ(window.activeDocumentWindow()->bitmap().height(), 200);
+}
+
+// ---- Save and Save As --------------------------------------------------------
+
+TEST(SaveCommand, WritesTheDocumentsFormatAndTakesTheNewName)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = ChangedMic(editor);
+    editor.prompts->SaveAnswers = {{folder.filePath("saved"), 0}};
+
+    window.FileSave1Execute();
+    EXPECT_EQ(editor.prompts->LastSaveFilter, "MIC Micropaint (*.mic)|*.mic");
+    EXPECT_EQ(editor.prompts->LastProposedName, "image0");
+    EXPECT_EQ(FileSize(folder.filePath("saved.mic")), 7684);
+    EXPECT_FALSE(document->record().Modified);
+    EXPECT_EQ(QString::fromStdString(document->record().FileName), folder.filePath("saved.mic"));
+    EXPECT_EQ(Caption(window), "saved.mic");
+}
+
+TEST(SaveAsCommand, WritesACopyInTheChosenFormat)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(raw);
+    document->record().Modified = true;
+    editor.prompts->SaveAnswers = {{folder.filePath("copy"), 5}}; // INP
+
+    window.FileSaveAs1Execute();
+    EXPECT_EQ(editor.prompts->LastProposedFilterIndex, 3); // RAW
+    EXPECT_EQ(editor.prompts->LastProposedName, "image0");
+    EXPECT_EQ(FileSize(folder.filePath("copy.inp")), 16004);
+    EXPECT_EQ(document->record().type(), raw);
+    EXPECT_EQ(document->record().FileName, "image0");
+    EXPECT_EQ(Caption(window), "image0");
+    EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 16 --- RAW");
+    EXPECT_FALSE(document->record().Modified);
+
+    editor.prompts->OpenAnswers = {folder.filePath("copy.inp")};
+    window.FileOpen1Execute();
+    EXPECT_EQ(window.statusText(2), "Image: 160 x 200 x 9 --- INP");
+}
+
+TEST(SaveAsCommand, AllFilesWritesTheDocumentsOwnFormat)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(raw);
+    document->record().Modified = true;
+    editor.prompts->SaveAnswers = {{folder.filePath("any"), 1}};
+
+    window.FileSaveAs1Execute();
+    EXPECT_EQ(FileSize(folder.filePath("any.raw")), 15372);
+    EXPECT_FALSE(document->record().Modified);
+}
+
+TEST(SaveCommands, AFailedWriteIsReportedAndChangesNothing)
+{
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        QTemporaryDir folder;
+        EditorFixture editor;
+        MainWindow& window = *editor.window;
+        DocumentWindow* document = ChangedMic(editor);
+        editor.prompts->SaveAnswers = {{folder.filePath("missing/picture"), 0}};
+
+        saveAs ? window.FileSaveAs1Execute() : window.FileSave1Execute();
+        EXPECT_EQ(editor.prompts->Errors.size(), 1);
+        EXPECT_TRUE(document->record().Modified);
+        EXPECT_EQ(document->record().FileName, "image0");
+        EXPECT_EQ(Caption(window), "image0");
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    }
+}
+
+// ---- Closing -----------------------------------------------------------------
+
+struct CloseCase {
+    const char* Name;
+    bool Modified;
+    UserPrompts::Answer Answer;
+    bool SaveAsName; // the Save As dialog gets a name rather than Cancel
+    bool StaysOpen;
+    int Questions;
+};
+
+TEST(CloseDocument, AsksAboutUnsavedChanges)
+{
+    using A = UserPrompts::Answer;
+    const CloseCase cases[] = {
+        {"modified, Cancel", true, A::Cancel, false, true, 1},
+        {"modified, Yes, save dialog cancelled", true, A::Yes, false, false, 1},
+        {"modified, Yes, saved", true, A::Yes, true, false, 1},
+        {"modified, No", true, A::No, false, false, 1},
+        {"unmodified", false, A::Cancel, false, false, 0},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        EditorFixture editor;
+        MainWindow& window = *editor.window;
+        DocumentWindow* document = ChangedMic(editor);
+        document->record().Modified = c.Modified;
+        editor.prompts->SaveChangesAnswers = {c.Answer};
+        if (c.SaveAsName)
+            editor.prompts->SaveAnswers = {{folder.filePath("kept"), 0}};
+
+        window.action("FileClose1")->trigger();
+        Settle();
+        EXPECT_EQ(editor.prompts->SaveChangesQuestions, c.Questions);
+        EXPECT_EQ(window.documentWindows().size(), c.StaysOpen ? 1 : 0);
+        if (c.StaysOpen) {
+            EXPECT_TRUE(document->record().Modified);
+        }
+        if (c.Answer == A::Yes && c.Modified) {
+            EXPECT_EQ(editor.prompts->LastProposedFilterIndex, 2) << "Save As was not offered";
+        }
+        EXPECT_EQ(QFileInfo::exists(folder.filePath("kept.mic")), c.SaveAsName);
+    }
+}
+
+TEST(CloseDocument, SavingOnExitWritesEachDocumentsOwnPicture)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor); // colour 3 at (5, 7)
+    DocumentWindow* second = editor.newPicture(mic);
+    second->record().Modified = true;
+    ASSERT_EQ(window.activeDocumentWindow(), second);
+    editor.prompts->SaveChangesAnswers = {UserPrompts::Answer::Yes, UserPrompts::Answer::Yes};
+    editor.prompts->SaveAnswers = {{folder.filePath("one"), 0}, {folder.filePath("two"), 0}};
+
+    window.action("FileExit1")->trigger();
+    Settle();
+    ASSERT_EQ(editor.prompts->SaveChangesQuestions, 2);
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath("one.mic")));
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath("two.mic")));
+
+    // Whichever order the windows were asked in, exactly one file holds the pixel.
+    int withPixel = 0;
+    for (const char* name : {"one.mic", "two.mic"}) {
+        EditorFixture reader;
+        reader.prompts->OpenAnswers = {folder.filePath(name)};
+        reader.window->FileOpen1Execute();
+        ASSERT_NE(reader.window->activeDocumentWindow(), nullptr);
+        withPixel += ValueAt(reader.window->activeDocumentWindow(), 5, 7) == MicColour3 ? 1 : 0;
+    }
+    EXPECT_EQ(withPixel, 1);
+}
+
+TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* first = editor.newPicture(mic);
+    QMdiSubWindow* firstWindow = window.mdiArea()->activeSubWindow();
+    editor.newPicture(mic);
+
+    window.action("FileClose1")->trigger();
+    Settle();
+    ASSERT_EQ(window.documentWindows().size(), 1);
+    AppState& core = window.editor().Core;
+    EXPECT_TRUE(core.CurrentBitmap == nullptr || core.CurrentBitmap == &first->bitmap());
+
+    window.mdiArea()->setActiveSubWindow(firstWindow);
+    ASSERT_EQ(core.CurrentBitmap, &first->bitmap());
+    PickCell(core, 2, 0);
+    PlotPixel(core, 9, 9);
+    EXPECT_EQ(ValueAt(first, 9, 9), 0x20);
+}
+
+} // namespace
+} // namespace qw::test

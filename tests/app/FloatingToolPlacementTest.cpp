@@ -1,0 +1,113 @@
+#include "app/FloatingToolPlacement.h"
+
+#include "support/GuiTest.h"
+
+#include "app/PreviewWindow.h"
+#include "edit/ToolsWindow.h"
+#include "palette/PalettesWindow.h"
+
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+TEST(ToolWindowArea, BelowTheBarsAndInsideTheFrame)
+{
+    // Frame 1000 x 800 at (100, 50) around a 990 x 759 client area: the
+    // differences 10 and 41 halve to 5 and 20.
+    const QRect area = ToolWindowArea(QRect(100, 50, 1000, 800), QSize(990, 759), 30, 20);
+    EXPECT_EQ(area.left(), 105);
+    EXPECT_EQ(area.top(), 50 + 30 + 20 + 20);
+    EXPECT_EQ(area.right() + 1, 1100 - 5);
+    EXPECT_EQ(area.bottom() + 1, 120 + 759 - 30 - 20 - 16);
+}
+
+struct Placement {
+    QPoint Proposed;
+    QPoint Expected;
+};
+
+TEST(KeepInArea, WithinFifteenPixelsOfAnEdgeLandsOneFrameInside)
+{
+    const QRect area(QPoint(100, 100), QPoint(899, 699)); // right and bottom edges at 900 and 700
+    const QSize size(50, 200);
+    const QSize frame(4, 3);
+    const Placement cases[] = {
+        {{110, 300}, {104, 300}}, // 10 pixels from the left edge
+        {{114, 300}, {104, 300}},
+        {{115, 300}, {115, 300}},
+        {{300, 105}, {300, 103}},
+        {{300, 486}, {300, 503}}, // bottom 686 passes 700 - 15
+        {{300, 485}, {300, 485}},
+        {{836, 300}, {846, 300}}, // right 886 passes 900 - 15
+        {{835, 300}, {835, 300}},
+        {{40, 40}, {104, 103}},
+        {{880, 650}, {846, 503}},
+    };
+    for (const Placement& c : cases)
+        EXPECT_EQ(KeepInArea(c.Proposed, size, area, frame), c.Expected)
+            << c.Proposed.x() << ", " << c.Proposed.y();
+}
+
+TEST(SnapToPalettes, LandsFlushAgainstTheNearSide)
+{
+    const QRect palettes(400, 100, 76, 186); // right edge 476, bottom 286
+    const QSize tools(30, 212);
+    const QSize frame(4, 3);
+    const Placement cases[] = {
+        {{380, 120}, {366, 120}},   // right edge in the left quarter: to the left
+        {{470, 120}, {480, 120}},   // left edge near the right side: to the right
+        {{400, -100}, {400, -115}}, // bottom edge near the top: above
+        {{400, 280}, {400, 289}},   // top edge near the bottom: below
+        {{380, -100}, {366, -115}}, // near a corner: two sides apply
+        {{355, 120}, {355, 120}},   // right edge exactly 15 short: too far
+        {{490, 120}, {480, 120}},   // left edge 14 beyond the right side: still near
+        {{491, 120}, {491, 120}},   // 15 beyond: too far
+        {{100, 100}, {100, 100}},
+        {{420, 150}, {420, 150}},   // over the middle: no side is near enough
+    };
+    for (const Placement& c : cases)
+        EXPECT_EQ(SnapToPalettes(c.Proposed, tools, palettes, frame), c.Expected)
+            << c.Proposed.x() << ", " << c.Proposed.y();
+}
+
+struct PlacementFixture : EditorFixture {
+    MainWindow& main = *window;
+    int frame = main.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+
+    PlacementFixture() { newPicture(mic); }
+};
+
+TEST(ToolWindowPlacement, MovedWindowsStayInsideTheArea)
+{
+    PlacementFixture f;
+    const QRect area = f.main.Area();
+    for (QWidget* window : {static_cast<QWidget*>(f.main.palettesWindow()), static_cast<QWidget*>(f.main.toolsWindow()),
+                            static_cast<QWidget*>(f.main.previewWindow())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->move(area.left() + 10, area.top() + 300);
+        EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(area.left() + f.frame, area.top() + 300));
+    }
+}
+
+TEST(ToolWindowPlacement, ToolsSnapToTheLeftOfAVisiblePalettesWindow)
+{
+    PlacementFixture f;
+    QWidget& palettes = *f.main.palettesWindow();
+    QWidget& tools = *f.main.toolsWindow();
+    palettes.move(500, 300);
+    const QRect target = palettes.frameGeometry();
+    const int width = tools.frameGeometry().width();
+    tools.move(target.left() - width + 5, target.top() + 20);
+    EXPECT_EQ(tools.frameGeometry().right() + 1, target.left() - f.frame);
+    EXPECT_EQ(tools.frameGeometry().top(), target.top() + 20);
+
+    palettes.hide();
+    tools.move(target.left() - width + 5, target.top() + 20);
+    EXPECT_EQ(tools.frameGeometry().left(), target.left() - width + 5);
+}
+
+} // namespace
+} // namespace qw::test
