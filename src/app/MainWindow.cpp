@@ -78,22 +78,22 @@ void MainWindow::setPrompts(std::unique_ptr<UserPrompts> prompts) { prompts_ = s
 
 void MainWindow::createActions()
 {
-    for (const CommandSpec& spec : Commands()) {
-        auto* action = new QAction(QString::fromUtf8(spec.Caption), this);
-        action->setObjectName(spec.Name);
-        if (*spec.Shortcut != '\0')
-            action->setShortcut(QKeySequence(QString::fromUtf8(spec.Shortcut), QKeySequence::PortableText));
-        const QStringList hint = QString::fromUtf8(spec.Hint).split('|');
+    for (const CommandSpec& item : Commands()) {
+        auto* action = new QAction(QString::fromUtf8(item.Caption), this);
+        action->setObjectName(item.Name);
+        if (*item.Shortcut != '\0')
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut), QKeySequence::PortableText));
+        const QStringList hint = QString::fromUtf8(item.Hint).split('|');
         if (!hint.front().isEmpty()) {
             action->setToolTip(hint.front());
             action->setStatusTip(hint.back());
         }
-        action->setData(spec.Tag);
-        action->setCheckable(spec.Checkable);
-        action->setChecked(spec.InitiallyChecked);
-        action->setEnabled(spec.InitiallyEnabled);
-        action->setVisible(spec.InitiallyVisible);
-        actions_[spec.Name] = action;
+        action->setData(item.Tag);
+        action->setCheckable(item.Checkable);
+        action->setChecked(item.InitiallyChecked);
+        action->setEnabled(item.InitiallyEnabled);
+        action->setVisible(item.InitiallyVisible);
+        actions_[item.Name] = action;
     }
 }
 
@@ -113,10 +113,10 @@ void MainWindow::createMenus()
             }
         }
     };
-    for (const MenuSpec& spec : MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(spec.Title);
-        menu->setObjectName(spec.ObjectName);
-        fill(menu, spec.Entries);
+    for (const MenuSpec& item : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(item.Title);
+        menu->setObjectName(item.ObjectName);
+        fill(menu, item.Entries);
     }
     auto* windowMenu = menuBar()->findChild<QMenu*>("WindowMenu");
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);

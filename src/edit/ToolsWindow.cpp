@@ -36,15 +36,15 @@ ToolsWindow::ToolsWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(mai
     currentMark_->move(Margin, Margin);
 
     int top = Margin;
-    for (const ToolButtonSpec& spec : ToolButtons()) {
+    for (const ToolButtonSpec& item : ToolButtons()) {
         auto* button = new QToolButton(this);
-        button->setObjectName(spec.Name);
-        button->setProperty("Tag", spec.Tag);
+        button->setObjectName(item.Name);
+        button->setProperty("Tag", item.Tag);
         button->setFixedSize(ButtonSize, ButtonSize);
         button->move(Margin, top);
-        button->setIcon(ToolIcon(spec.SelectsTool));
+        button->setIcon(ToolIcon(item.SelectsTool));
         button->setIconSize(QSize(22, 22));
-        const QStringList hint = QString(spec.Hint).split('|');
+        const QStringList hint = QString(item.Hint).split('|');
         button->setToolTip(hint.front());
         button->setStatusTip(hint.back());
         button->setAutoRaise(true);
@@ -52,7 +52,7 @@ ToolsWindow::ToolsWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(mai
         // behind it; the face takes the mark's colour instead.
         button->setPalette(green);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, tag = spec.Tag] { PaintBrushClick(tag); });
+        connect(button, &QToolButton::clicked, this, [this, tag = item.Tag] { PaintBrushClick(tag); });
         buttons_.push_back(button);
         top += ButtonSize;
     }
@@ -76,17 +76,17 @@ void ToolsWindow::PaintBrushClick(int tag)
         endSelection();
     for (QToolButton* button : buttons_)
         button->setAutoRaise(true);
-    const ToolButtonSpec* spec = ToolButtonWithTag(tag);
-    if (spec == nullptr)
+    const ToolButtonSpec* item = ToolButtonWithTag(tag);
+    if (item == nullptr)
         return;
 
-    tools.CurrentTool = spec->SelectsTool;
+    tools.CurrentTool = item->SelectsTool;
     DocumentWindow* document = main_.activeDocumentWindow();
     if (document != nullptr) {
-        document->view()->viewport()->setCursor(ToolCursor(spec->Cursor));
+        document->view()->viewport()->setCursor(ToolCursor(item->Cursor));
         // A new selection starts empty. The drawing tools' pixel cursor is
         // sized and shown by the mouse handling, at high zoom only.
-        if (spec->SelectsTool == SelectionTool)
+        if (item->SelectsTool == SelectionTool)
             document->hideMarker();
         document->record().Tool = tools.CurrentTool;
     }
@@ -113,8 +113,8 @@ void ToolsWindow::RestoreTool()
     DocumentWindow* document = main_.activeDocumentWindow();
     if (document == nullptr)
         return;
-    if (const ToolButtonSpec* spec = ToolButtonFor(static_cast<Tool>(document->record().Tool)))
-        PaintBrushClick(spec->Tag);
+    if (const ToolButtonSpec* item = ToolButtonFor(static_cast<Tool>(document->record().Tool)))
+        PaintBrushClick(item->Tag);
 }
 
 bool ToolsWindow::event(QEvent* event)

@@ -69,15 +69,15 @@ TEST(ToolsWindow, EveryButtonSelectsItsToolCursorAndMark)
 {
     ToolsFixture f;
     DocumentWindow& document = *f.newPicture(mic);
-    for (const ToolButtonSpec& spec : ToolButtons()) {
-        SCOPED_TRACE(spec.Name);
-        f.tools.button(spec.Tag)->click();
-        EXPECT_EQ(f.state.CurrentTool, spec.SelectsTool);
-        EXPECT_EQ(document.record().Tool, spec.SelectsTool);
-        EXPECT_EQ(f.currentMark()->pos(), f.tools.button(spec.Tag)->pos());
+    for (const ToolButtonSpec& item : ToolButtons()) {
+        SCOPED_TRACE(item.Name);
+        f.tools.button(item.Tag)->click();
+        EXPECT_EQ(f.state.CurrentTool, item.SelectsTool);
+        EXPECT_EQ(document.record().Tool, item.SelectsTool);
+        EXPECT_EQ(f.currentMark()->pos(), f.tools.button(item.Tag)->pos());
         for (const ToolButtonSpec& other : ToolButtons())
-            EXPECT_EQ(f.tools.button(other.Tag)->autoRaise(), other.Tag != spec.Tag) << other.Name;
-        EXPECT_EQ(CursorImage(document.view()->viewport()->cursor()), CursorImage(ToolCursor(spec.Cursor)));
+            EXPECT_EQ(f.tools.button(other.Tag)->autoRaise(), other.Tag != item.Tag) << other.Name;
+        EXPECT_EQ(CursorImage(document.view()->viewport()->cursor()), CursorImage(ToolCursor(item.Cursor)));
     }
 }
 
@@ -89,8 +89,8 @@ TEST(ToolsWindow, AnUnknownTagOnlyFlattensTheButtons)
     f.tools.PaintBrushClick(99);
     EXPECT_EQ(f.state.CurrentTool, LineTool);
     EXPECT_EQ(document.record().Tool, LineTool);
-    for (const ToolButtonSpec& spec : ToolButtons())
-        EXPECT_TRUE(f.tools.button(spec.Tag)->autoRaise()) << spec.Name;
+    for (const ToolButtonSpec& item : ToolButtons())
+        EXPECT_TRUE(f.tools.button(item.Tag)->autoRaise()) << item.Name;
 }
 
 TEST(ToolsWindow, ChoosingAnyToolEndsASelection)
