@@ -20,6 +20,7 @@ class QSpinBox;
 namespace qw {
 
 class DocumentWindow;
+struct PreparedDocument;
 class PalettesWindow;
 class PreviewWindow;
 class ToolsWindow;
@@ -130,7 +131,7 @@ private:
     void placeToolWindows();
     void documentActivated(QMdiSubWindow* window);
     void documentClosed(DocumentWindow* window);
-    void reportOpenFailure(int status, const QString& caption, const QString& message);
+    void reportOpenFailure(const PreparedDocument& failure);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);
 

@@ -32,8 +32,7 @@ void MainWindow::OpenDocument(const QString& fileName)
     EditorState& editor = editor_;
     const PreparedDocument prepared = PrepareDocument(editor.Core, editor.NewImage, fileName.toStdString());
     if (prepared.Status != OpenStatus::Ready) {
-        reportOpenFailure(static_cast<int>(prepared.Status), QString::fromStdString(prepared.Caption),
-                          QString::fromStdString(prepared.Message));
+        reportOpenFailure(prepared);
         return;
     }
     editor.LastActiveDocument = -1;
@@ -43,7 +42,7 @@ void MainWindow::OpenDocument(const QString& fileName)
     FinishDocument(editor.Core, prepared, document->bitmap());
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(LowerCaseName(prepared.Index < 0 ? std::string() : editor.Core.Documents[prepared.Index].FileName));
+    window->setWindowTitle(LowerCaseName(editor.Core.Documents[prepared.Index].FileName));
     connect(document, &DocumentWindow::closed, this, [this, document] { documentClosed(document); });
     document->fitWindowToPicture();
     window->show();
@@ -54,9 +53,11 @@ void MainWindow::OpenDocument(const QString& fileName)
     image_status();
 }
 
-void MainWindow::reportOpenFailure(int status, const QString& caption, const QString& message)
+void MainWindow::reportOpenFailure(const PreparedDocument& failure)
 {
-    switch (static_cast<OpenStatus>(status)) {
+    const QString caption = QString::fromStdString(failure.Caption);
+    const QString message = QString::fromStdString(failure.Message);
+    switch (failure.Status) {
     case OpenStatus::UnknownFormat: ShowInfo(message); break;
     case OpenStatus::PcPicture: ShowInfo("Opening BMP, GIF and PNG pictures is not available yet."); break;
     default: prompts_->error(this, caption.isEmpty() ? QString(Caption) : caption, message); break;

@@ -1,0 +1,184 @@
+#include "convert/Dithering.h"
+
+#include <algorithm>
+
+namespace qw {
+
+ColorPicture::ColorPicture(int w, int h, Color fill)
+    : width(std::max(w, 0))
+    , height(std::max(h, 0))
+    , pixels(static_cast<std::size_t>(width) * height, fill)
+{
+}
+
+const std::array<const char*, DitherKernelCount + 1> DitherItemNames = {
+    "None",
+    "Floyd Steinberg",
+    "Jarvis, Judice, Ninke",
+    "Stucki",
+    "Burkes",
+    "Fan",
+    "Sierra 3",
+    "Sierra 2",
+    "Sierra 2-4A (Filter Lite)",
+    "Atkinson",
+    "Shiau-Fan (4-cell)",
+    "Shiau-Fan (5-cell)",
+};
+
+namespace {
+
+// One kernel from its weights as numerators over a common denominator:
+// row 0 gives only the offsets +1 and +2, rows 1 and 2 all six offsets.
+DitherKernel Kernel(double denominator, std::array<int, 2> current, std::array<int, 6> next, std::array<int, 6> afterNext)
+{
+    DitherKernel kernel{};
+    kernel[0][4] = current[0] / denominator;
+    kernel[0][5] = current[1] / denominator;
+    for (int c = 0; c < KernelColumns; ++c) {
+        kernel[1][c] = next[c] / denominator;
+        kernel[2][c] = afterNext[c] / denominator;
+    }
+    return kernel;
+}
+
+} // namespace
+
+const std::array<DitherKernel, DitherKernelCount> DitherKernels = {
+    Kernel(16, {7, 0}, {0, 0, 3, 5, 1, 0}, {}),                            // Floyd Steinberg
+    Kernel(48, {7, 5}, {0, 3, 5, 7, 5, 3}, {0, 1, 3, 5, 3, 1}),           // Jarvis, Judice, Ninke
+    Kernel(42, {8, 4}, {0, 2, 4, 8, 4, 2}, {0, 1, 2, 4, 2, 1}),           // Stucki
+    Kernel(32, {8, 4}, {0, 2, 4, 8, 4, 2}, {}),                            // Burkes
+    Kernel(16, {7, 0}, {0, 1, 3, 5, 0, 0}, {}),                            // Fan
+    Kernel(32, {5, 3}, {0, 2, 4, 5, 4, 2}, {0, 0, 2, 3, 2, 0}),           // Sierra 3
+    Kernel(16, {4, 3}, {0, 1, 2, 3, 2, 1}, {}),                            // Sierra 2
+    Kernel(4, {2, 0}, {0, 0, 1, 1, 0, 0}, {}),                             // Sierra 2-4A
+    Kernel(8, {1, 1}, {0, 0, 1, 1, 1, 0}, {0, 0, 0, 1, 0, 0}),            // Atkinson
+    Kernel(16, {8, 0}, {0, 2, 2, 4, 0, 0}, {}),                            // Shiau-Fan 4-cell
+    Kernel(16, {8, 0}, {1, 1, 2, 4, 0, 0}, {}),                            // Shiau-Fan 5-cell
+};
+
+ColorPicture DitherWorkingArea(const ColorPicture& source)
+{
+    ColorPicture area(DitherAreaWidth, DitherAreaHeight);
+    const int columns = std::min(DitherPictureColumns, (source.width + 1) / 2);
+    const int rows = std::min(DitherAreaHeight, source.height);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            area.set(x, y, source.at(2 * x, y));
+    return area;
+}
+
+namespace {
+
+// Channels in the order the distance sums them: blue, green, red.
+constexpr int ChannelCount = 3;
+using Channels = std::array<double, ChannelCount>;
+
+Channels ChannelsOf(Color c)
+{
+    return {double(BlueOf(c)), double(GreenOf(c)), double(RedOf(c))};
+}
+
+std::size_t NearestEntry(const std::vector<Channels>& entries, const Channels& v)
+{
+    std::size_t best = 0;
+    double bestDistance = 0;
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        double distance = 0;
+        for (int ch = 0; ch < ChannelCount; ++ch) {
+            const double d = entries[n][ch] - v[ch];
+            distance += d * d;
+        }
+        if (n == 0 || distance < bestDistance) {
+            best = n;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Per-channel error grid with a margin wide enough for every kernel position:
+// three columns to the left, two to the right, two rows below.
+class ErrorGrid {
+public:
+    static constexpr int LeftMargin = -KernelLeftmostOffset;
+    static constexpr int RightMargin = KernelColumns - 1 + KernelLeftmostOffset;
+
+    ErrorGrid(int width, int height)
+        : stride_(LeftMargin + width + RightMargin)
+        , cells_(static_cast<std::size_t>(stride_) * (height + KernelRows - 1))
+    {
+    }
+
+    Channels& at(int x, int y) { return cells_[static_cast<std::size_t>(y) * stride_ + (LeftMargin + x)]; }
+
+private:
+    int stride_;
+    std::vector<Channels> cells_;
+};
+
+} // namespace
+
+ColorPicture DiffuseErrors(const ColorPicture& area, const DitherKernel& kernel, std::span<const Color> palette)
+{
+    ColorPicture output(area.width, area.height);
+    const std::size_t candidates = std::min<std::size_t>(palette.size(), DitherPaletteSize);
+    if (candidates == 0)
+        return output;
+    std::vector<Channels> entries;
+    entries.reserve(candidates);
+    for (std::size_t n = 0; n < candidates; ++n)
+        entries.push_back(ChannelsOf(palette[n]));
+
+    ErrorGrid errors(output.width, output.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            Channels v = ChannelsOf(area.at(x, y));
+            const Channels& carried = errors.at(x, y);
+            for (int ch = 0; ch < ChannelCount; ++ch)
+                v[ch] = std::clamp(v[ch] + carried[ch], 0.0, 255.0);
+
+            const std::size_t chosen = NearestEntry(entries, v);
+            output.set(x, y, palette[chosen]);
+
+            for (int ch = 0; ch < ChannelCount; ++ch) {
+                // Only the sum is rounded to double: the product keeps extended
+                // precision, so tiny errors are not lost before they add up.
+                const long double error = v[ch] - entries[chosen][ch];
+                for (int row = 0; row < KernelRows; ++row) {
+                    for (int column = 0; column < KernelColumns; ++column) {
+                        const double weight = kernel[row][column];
+                        if (weight == 0)
+                            continue;
+                        double& cell = errors.at(x + column + KernelLeftmostOffset, y + row)[ch];
+                        cell = static_cast<double>(cell + error * weight);
+                    }
+                }
+            }
+        }
+    }
+    return output;
+}
+
+ColorPicture DitherSource(const ColorPicture& source, const DitherKernel& kernel, std::span<const Color> palette)
+{
+    return DiffuseErrors(DitherWorkingArea(source), kernel, palette);
+}
+
+ColorPicture ExpandDithered(const ColorPicture& dithered, int previewHeight)
+{
+    constexpr int PictureWidth = 2 * DitherPictureColumns;
+    ColorPicture picture(PictureWidth, DitherAreaHeight);
+    const int rows = std::clamp(previewHeight, 0, std::min(DitherAreaHeight, dithered.height));
+    const int columns = std::min(DitherPictureColumns, dithered.width);
+    for (int y = 0; y < rows; ++y) {
+        for (int u = 0; u < columns; ++u) {
+            picture.set(2 * u, y, dithered.at(u, y));
+            picture.set(2 * u + 1, y, dithered.at(u, y));
+        }
+    }
+    return picture;
+}
+
+} // namespace qw
