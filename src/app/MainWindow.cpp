@@ -125,9 +125,12 @@ void MainWindow::createMenus()
 void MainWindow::fillWindowMenu()
 {
     auto* menu = menuBar()->findChild<QMenu*>("WindowMenu");
-    for (QAction* entry : menu->actions())
-        if (entry->property("documentEntry").toBool())
-            menu->removeAction(entry), entry->deleteLater();
+    for (QAction* entry : menu->actions()) {
+        if (entry->property("documentEntry").toBool()) {
+            menu->removeAction(entry);
+            entry->deleteLater();
+        }
+    }
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
     if (!windows.isEmpty())
         menu->addSeparator()->setProperty("documentEntry", true);

@@ -15,9 +15,9 @@ namespace qw {
 using LevelTable = std::array<std::uint8_t, 256>;
 using SaturationWeights = std::array<int, 256>;
 
-inline constexpr int kNeutralBrightness = 256;
-inline constexpr int kNeutralContrast = 0;
-inline constexpr int kNeutralSaturation = 256;
+inline constexpr int NeutralBrightness = 256;
+inline constexpr int NeutralContrast = 0;
+inline constexpr int NeutralSaturation = 256;
 
 // Contrast curve about the level 170.
 LevelTable ContrastTable(int contrast);

@@ -55,8 +55,8 @@ TEST(ColorAdjustTest, LevelTablesGiveKnownLevels)
 
 TEST(ColorAdjustTest, NeutralTablesAreIdentity)
 {
-    const LevelTable levels = BrightnessTable(kNeutralBrightness, ContrastTable(kNeutralContrast));
-    const SaturationWeights weights = SaturationWeightTable(kNeutralSaturation);
+    const LevelTable levels = BrightnessTable(NeutralBrightness, ContrastTable(NeutralContrast));
+    const SaturationWeights weights = SaturationWeightTable(NeutralSaturation);
     for (int i = 0; i < 256; ++i) {
         EXPECT_EQ(levels[i], i);
         EXPECT_EQ(weights[i], i + 1);
@@ -114,7 +114,7 @@ QImage Gradient()
 TEST(ColorAdjustTest, NeutralSettingReturnsPictureUnchanged)
 {
     const QImage source = Gradient();
-    const QImage result = ApplyBCS(source, kNeutralBrightness, kNeutralContrast, kNeutralSaturation);
+    const QImage result = ApplyBCS(source, NeutralBrightness, NeutralContrast, NeutralSaturation);
     ASSERT_EQ(result.format(), QImage::Format_RGB888);
     EXPECT_EQ(result, source.convertToFormat(QImage::Format_RGB888));
 }
