@@ -1,5 +1,7 @@
 #include "app/DocumentOpener.h"
 
+#include "app/PictureImport.h"
+
 #include "core/AppState.h"
 #include "core/Render.h"
 #include "formats/FormatTable.h"
@@ -9,12 +11,6 @@
 
 namespace qw {
 namespace {
-
-bool IsPcPicture(const std::string& fileName)
-{
-    const QString suffix = QFileInfo(QString::fromStdString(fileName)).suffix().toUpper();
-    return suffix == "BMP" || suffix == "GIF" || suffix == "PNG";
-}
 
 PreparedDocument Failure(OpenStatus status, int index, std::string caption, std::string message)
 {
@@ -93,7 +89,7 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
     const int index = BeginDocument(state, newImage, fileName);
     const Reader reader = ReaderForExtension(fileName);
     if (reader == nullptr) {
-        if (IsPcPicture(fileName))
+        if (IsPcPictureName(fileName))
             return Failure(OpenStatus::PcPicture, index, {}, {});
         return Failure(OpenStatus::UnknownFormat, index, "Atari Quiltwork",
                        fileName + "\n\nUnknown file format or file not found !");

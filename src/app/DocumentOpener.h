@@ -16,7 +16,8 @@ enum class OpenStatus {
     Refused,       // a reader refused the file
     Unreadable,    // the file exists but could not be read
     UnknownFormat, // no reader for the extension
-    PcPicture,     // a BMP, GIF or PNG picture: the import's road
+    PcPicture,     // a BMP, GIF, PNG or JPEG picture: the remap's road
+    NotIndexed,    // an imported picture that is not 8 bits per pixel
 };
 
 struct PreparedDocument {

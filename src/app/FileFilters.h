@@ -13,6 +13,7 @@ namespace qw {
 // editor's dialogs are described in.
 extern const char* const OpenDialogFilter;
 extern const char* const SaveDialogFilter;
+extern const char* const ImportDialogFilter;
 
 // The one-entry filter the Save command shows for a kind (empty for gr8).
 QString SaveFilterOf(PictureType type);

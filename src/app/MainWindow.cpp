@@ -237,6 +237,7 @@ void MainWindow::connectCommands()
     on("FileOpen1", &MainWindow::FileOpen1Execute);
     on("FileSave1", &MainWindow::FileSave1Execute);
     on("FileSaveAs1", &MainWindow::FileSaveAs1Execute);
+    on("FileImport1", &MainWindow::FileImport1Execute);
     on("EditUndo1", &MainWindow::EditUndo1Execute);
     on("EditRedo1", &MainWindow::EditRedo1Execute);
     on("FileClose1", [this] {

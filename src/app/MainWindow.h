@@ -23,6 +23,7 @@ class DocumentWindow;
 struct PreparedDocument;
 class PalettesWindow;
 class PreviewWindow;
+class RemapDialog;
 class ToolsWindow;
 
 // The frame of the editor: the document windows, the menus, the tool bar,
@@ -65,6 +66,7 @@ public:
     QList<DocumentWindow*> documentWindows() const;
 
     // Creates a document from a file, or a new picture when no file has that name.
+    // A PC picture goes through the Remap Colors dialog first.
     void OpenDocument(const QString& fileName);
 
     // Refreshes everything that depends on the active document.
@@ -82,6 +84,8 @@ public:
     void FileOpen1Execute();
     void FileSave1Execute();
     void FileSaveAs1Execute();
+    // Import: an indexed PC picture whose palette indices are the Atari data.
+    void FileImport1Execute();
 
     // The Grid command: every document window shows the grid from zoom 8 on
     // while it is checked.
@@ -132,6 +136,11 @@ private:
     void documentActivated(QMdiSubWindow* window);
     void documentClosed(DocumentWindow* window);
     void reportOpenFailure(const PreparedDocument& failure);
+    // The window steps of opening: a document window for a prepared record.
+    void showDocument(const PreparedDocument& prepared);
+    // Opens a document from what an import prepared, or says why not.
+    void openImported(const PreparedDocument& prepared);
+    void OpenPcPicture(const QString& fileName);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);
 
@@ -148,6 +157,7 @@ private:
     PalettesWindow* palettes_ = nullptr;
     PreviewWindow* preview_ = nullptr;
     ToolsWindow* tools_ = nullptr;
+    RemapDialog* remap_ = nullptr;
     QString dialogFolder_;
 };
 

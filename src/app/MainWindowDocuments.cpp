@@ -31,10 +31,20 @@ void MainWindow::OpenDocument(const QString& fileName)
 {
     EditorState& editor = editor_;
     const PreparedDocument prepared = PrepareDocument(editor.Core, editor.NewImage, fileName.toStdString());
+    if (prepared.Status == OpenStatus::PcPicture) {
+        OpenPcPicture(fileName);
+        return;
+    }
     if (prepared.Status != OpenStatus::Ready) {
         reportOpenFailure(prepared);
         return;
     }
+    showDocument(prepared);
+}
+
+void MainWindow::showDocument(const PreparedDocument& prepared)
+{
+    EditorState& editor = editor_;
     editor.LastActiveDocument = -1;
     zoomBox_->setCurrentIndex(0);
 
@@ -59,7 +69,7 @@ void MainWindow::reportOpenFailure(const PreparedDocument& failure)
     const QString message = QString::fromStdString(failure.Message);
     switch (failure.Status) {
     case OpenStatus::UnknownFormat: ShowInfo(message); break;
-    case OpenStatus::PcPicture: ShowInfo("Opening BMP, GIF and PNG pictures is not available yet."); break;
+    case OpenStatus::NotIndexed: ShowInfo(message); break;
     default: prompts_->error(this, caption.isEmpty() ? QString(Caption) : caption, message); break;
     }
 }

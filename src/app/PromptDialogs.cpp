@@ -17,6 +17,22 @@ QString PromptDialogs::openFileName(QWidget* parent, const QString& folder, cons
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+QString PromptDialogs::importFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                      int& filterIndex)
+{
+    // A dialog of its own each time, so the Open command's title and filter
+    // are never disturbed.
+    const QStringList filters = DialogFilters(filter);
+    QFileDialog dialog(parent, "Import...", folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().value(0);
+}
+
 QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
                                     const QString& filter, int& filterIndex)
 {

@@ -8,6 +8,7 @@ namespace qw {
 class PromptDialogs : public UserPrompts {
 public:
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString importFileName(QWidget* parent, const QString& folder, const QString& filter, int& filterIndex) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName, const QString& filter,
                          int& filterIndex) override;
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,

@@ -17,6 +17,10 @@ public:
     // A file to open, or empty when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
 
+    // An indexed picture to import, or empty when the user cancels; on
+    // return filterIndex (counted from 1) is the filter chosen.
+    virtual QString importFileName(QWidget* parent, const QString& folder, const QString& filter, int& filterIndex) = 0;
+
     // A file to save to, or empty when the user cancels; filterIndex (counted
     // from 1) is the filter shown first and, on return, the one chosen.
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,

@@ -1,6 +1,10 @@
 #include "convert/Dithering.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace qw {
 
@@ -80,23 +84,97 @@ Channels ChannelsOf(Color c)
     return {double(BlueOf(c)), double(GreenOf(c)), double(RedOf(c))};
 }
 
-std::size_t NearestEntry(const std::vector<Channels>& entries, const Channels& v)
-{
-    std::size_t best = 0;
-    double bestDistance = 0;
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-        double distance = 0;
-        for (int ch = 0; ch < ChannelCount; ++ch) {
-            const double d = entries[n][ch] - v[ch];
-            distance += d * d;
-        }
-        if (n == 0 || distance < bestDistance) {
-            best = n;
-            bestDistance = distance;
-        }
+// The dither palette, searched once for every pixel. Entries that repeat an
+// earlier colour are left out: the lowest of equal distances wins, so they
+// could never be chosen. Colour space is cut into cubes; each cube lists,
+// when first reached, the entries that can be nearest to some point inside
+// it, so a search looks at a handful of entries instead of up to 255.
+class DitherCandidates {
+public:
+    explicit DitherCandidates(std::span<const Color> palette)
+    {
+        std::unordered_set<Color> seen;
+        for (std::size_t n = 0; n < palette.size(); ++n)
+            if (seen.insert(palette[n]).second)
+                candidates_.push_back({ChannelsOf(palette[n]), n});
     }
-    return best;
-}
+
+    // The entry nearest to v (channels blue, green, red, each 0..255), its
+    // squared distance summed in that order; the lowest entry among equal
+    // distances.
+    std::size_t nearest(const Channels& v)
+    {
+        const std::vector<std::uint16_t>& reachable = cubeCandidates(v);
+        double bestDistance = std::numeric_limits<double>::infinity();
+        std::size_t best = 0;
+        for (const std::uint16_t i : reachable) {
+            const Candidate& c = candidates_[i];
+            double sum = 0;
+            for (int ch = 0; ch < ChannelCount; ++ch) {
+                const double d = c.channels[ch] - v[ch];
+                sum += d * d;
+            }
+            if (sum < bestDistance) { // in entry order: a later tie never wins
+                bestDistance = sum;
+                best = c.entry;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr int CubeSide = 16;
+    static constexpr int CubesPerAxis = 256 / CubeSide;
+
+    struct Candidate {
+        Channels channels;
+        std::size_t entry;
+    };
+
+    const std::vector<std::uint16_t>& cubeCandidates(const Channels& v)
+    {
+        std::array<int, ChannelCount> cube{};
+        int key = 0;
+        for (int ch = 0; ch < ChannelCount; ++ch) {
+            cube[ch] = std::min(CubesPerAxis - 1, static_cast<int>(v[ch]) / CubeSide);
+            key = key * CubesPerAxis + cube[ch];
+        }
+        auto& slot = cubes_[key];
+        if (!slot)
+            slot = reachableFrom(cube);
+        return *slot;
+    }
+
+    // Every entry whose nearest point of the cube is no farther than the
+    // farthest point of the cube is from some entry: no other entry can be
+    // the nearest to any point inside. The margin covers rounding.
+    std::vector<std::uint16_t> reachableFrom(const std::array<int, ChannelCount>& cube) const
+    {
+        std::vector<double> nearestPoint(candidates_.size());
+        double bound = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < candidates_.size(); ++i) {
+            double low = 0, high = 0;
+            for (int ch = 0; ch < ChannelCount; ++ch) {
+                const double from = cube[ch] * CubeSide, to = from + CubeSide;
+                const double c = candidates_[i].channels[ch];
+                const double outside = c < from ? from - c : c > to ? c - to : 0;
+                const double farthest = std::max(c - from, to - c);
+                low += outside * outside;
+                high += farthest * farthest;
+            }
+            nearestPoint[i] = low;
+            bound = std::min(bound, high);
+        }
+        std::vector<std::uint16_t> reachable;
+        for (std::size_t i = 0; i < candidates_.size(); ++i)
+            if (nearestPoint[i] <= bound + 1e-6)
+                reachable.push_back(static_cast<std::uint16_t>(i));
+        return reachable;
+    }
+
+    std::vector<Candidate> candidates_;
+    std::unordered_map<int, std::optional<std::vector<std::uint16_t>>> cubes_;
+};
 
 // Per-channel error grid with a margin wide enough for every kernel position:
 // three columns to the left, two to the right, two rows below.
@@ -126,10 +204,7 @@ ColorPicture DiffuseErrors(const ColorPicture& area, const DitherKernel& kernel,
     const std::size_t candidates = std::min<std::size_t>(palette.size(), DitherPaletteSize);
     if (candidates == 0)
         return output;
-    std::vector<Channels> entries;
-    entries.reserve(candidates);
-    for (std::size_t n = 0; n < candidates; ++n)
-        entries.push_back(ChannelsOf(palette[n]));
+    DitherCandidates entries(palette.first(candidates));
 
     ErrorGrid errors(output.width, output.height);
     for (int y = 0; y < area.height; ++y) {
@@ -139,13 +214,14 @@ ColorPicture DiffuseErrors(const ColorPicture& area, const DitherKernel& kernel,
             for (int ch = 0; ch < ChannelCount; ++ch)
                 v[ch] = std::clamp(v[ch] + carried[ch], 0.0, 255.0);
 
-            const std::size_t chosen = NearestEntry(entries, v);
+            const std::size_t chosen = entries.nearest(v);
             output.set(x, y, palette[chosen]);
+            const Channels chosenChannels = ChannelsOf(palette[chosen]);
 
             for (int ch = 0; ch < ChannelCount; ++ch) {
                 // Only the sum is rounded to double: the product keeps extended
                 // precision, so tiny errors are not lost before they add up.
-                const long double error = v[ch] - entries[chosen][ch];
+                const long double error = v[ch] - chosenChannels[ch];
                 for (int row = 0; row < KernelRows; ++row) {
                     for (int column = 0; column < KernelColumns; ++column) {
                         const double weight = kernel[row][column];

@@ -13,14 +13,13 @@
 
 namespace qw {
 
-std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString().toStdString();
     const qint64 size = file.size(); // 0 for devices and pipes, whose length is unknown
-    bytes.resize(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), MaxPictureFileRead)
-                          : MaxPictureFileRead);
+    bytes.resize(size > 0 ? std::min<std::size_t>(static_cast<std::size_t>(size), limit) : limit);
     const qint64 count = file.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     if (count < 0) {
         bytes.clear();

@@ -149,6 +149,37 @@ TEST(DiffuseErrors, EqualDistancesGoToTheLowestEntry)
     EXPECT_EQ(DiffuseErrors(area, KernelOf(FloydSteinberg), lightFirst).at(0, 0), Grey(200));
 }
 
+// The search for the nearest entry is accelerated; with a kernel that passes
+// nothing on, every pixel must still be exactly the nearest entry of a plain
+// search, the lowest among equal distances, for a palette full of near ties.
+TEST(DiffuseErrors, PicksThePlainNearestEntryAmongManyCandidates)
+{
+    const DitherKernel passesNothing{};
+    std::vector<Color> palette;
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int n = 0; n < DitherPaletteSize; ++n)
+        palette.push_back(n % 7 == 6 ? palette[n / 2] : MakeColor(next() % 256, next() % 32 * 8, next() % 4 * 85));
+    ColorPicture area(64, 64);
+    for (Color& pixel : area.pixels)
+        pixel = MakeColor(next() % 256, next() % 256, next() % 256);
+
+    const ColorPicture out = DiffuseErrors(area, passesNothing, palette);
+    for (std::size_t i = 0; i < area.pixels.size(); ++i) {
+        const Color c = area.pixels[i];
+        int best = 0, bestDistance = 1 << 30;
+        for (int n = 0; n < DitherPaletteSize; ++n) {
+            const int db = BlueOf(palette[n]) - BlueOf(c), dg = GreenOf(palette[n]) - GreenOf(c),
+                      dr = RedOf(palette[n]) - RedOf(c);
+            if (db * db + dg * dg + dr * dr < bestDistance) {
+                best = n;
+                bestDistance = db * db + dg * dg + dr * dr;
+            }
+        }
+        ASSERT_EQ(out.pixels[i], palette[best]) << "pixel " << i;
+    }
+}
+
 TEST(DiffuseErrors, ChannelsBelowZeroAreClampedSoTheirErrorIsNotPassedOn)
 {
     // The white first pixel leaves -55; the black second pixel would pass on

@@ -76,6 +76,22 @@ public:
         return answer.FileName;
     }
 
+    // Pictures to import come from SaveAnswers' shape: a name and the filter
+    // item chosen (0 counts as the first, "All indexed image types").
+    std::deque<SaveAnswer> ImportAnswers;
+    QString LastImportFilter;
+
+    QString importFileName(QWidget*, const QString&, const QString& filter, int& filterIndex) override
+    {
+        LastImportFilter = filter;
+        if (ImportAnswers.empty())
+            return {};
+        const SaveAnswer answer = ImportAnswers.front();
+        ImportAnswers.pop_front();
+        filterIndex = answer.FilterIndex == 0 ? 1 : answer.FilterIndex;
+        return answer.FileName;
+    }
+
     // Existing files to read come from OpenAnswers too.
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                              const QString&) override

@@ -1,0 +1,52 @@
+// The roads of PC pictures into the editor: opening one through the Remap
+// Colors dialog, and the Import command for indexed pictures.
+#include "app/FileFilters.h"
+#include "app/MainWindow.h"
+#include "app/PictureImport.h"
+#include "convert/RemapDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace qw {
+
+void MainWindow::OpenPcPicture(const QString& fileName)
+{
+    const PcPictureLoad source = LoadPcPicture(fileName.toStdString());
+    if (source.Picture.isNull()) {
+        prompts_->error(this, "Open", QString::fromStdString(source.Message));
+        return;
+    }
+    if (remap_ == nullptr)
+        remap_ = new RemapDialog(this);
+    if (remap_->run(source.Picture, editor_.Core.ThePalette.AtariPalette) != QDialog::Accepted)
+        return;
+    openImported(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName.toStdString(),
+                                   QDir::currentPath().toStdString()));
+}
+
+void MainWindow::FileImport1Execute()
+{
+    int filterItem = 1;
+    const QString name = prompts_->importFileName(this, dialogFolder_, ImportDialogFilter, filterItem);
+    if (name.isEmpty())
+        return;
+    const ImportRoute route = ImportRouteFor(filterItem, name.toStdString());
+    if (route == ImportRoute::None)
+        return;
+    setDialogFolder(QFileInfo(name).absolutePath());
+    openImported(ImportIndexedFile(editor_.Core, editor_.NewImage, name.toStdString(), route,
+                                   QDir::currentPath().toStdString()));
+}
+
+void MainWindow::openImported(const PreparedDocument& prepared)
+{
+    if (prepared.Status != OpenStatus::Ready) {
+        reportOpenFailure(prepared);
+        return;
+    }
+    showDocument(prepared);
+}
+
+} // namespace qw

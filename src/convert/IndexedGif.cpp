@@ -1,0 +1,248 @@
+// GIF pictures, decoded here rather than by the toolkit: its reader hands
+// back 32-bit colours, and the import needs the very indices and colour
+// table of the file, filler entries and duplicates included.
+#include "convert/IndexedPicture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qw {
+namespace {
+
+constexpr std::size_t ScreenDescriptorEnd = 13; // signature and logical screen descriptor
+constexpr std::uint8_t ExtensionIntroducer = 0x21;
+constexpr std::uint8_t ImageSeparator = 0x2C;
+constexpr int MaxCodeBits = 12;
+constexpr int MaxCodes = 1 << MaxCodeBits;
+
+IndexedLoad Refusal(std::string message)
+{
+    IndexedLoad load;
+    load.Message = std::move(message);
+    return load;
+}
+
+// A cursor over the file that reads nothing past its end.
+class GifCursor {
+public:
+    explicit GifCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool has(std::size_t count) const { return bytes_.size() - position_ >= count; }
+    std::uint8_t byte() { return has(1) ? bytes_[position_++] : 0; }
+    int word()
+    {
+        const int low = byte();
+        return low | byte() << 8;
+    }
+
+    // A colour table of 2^bits entries; false when the file ends inside it.
+    bool readColorTable(int bits, std::vector<Color>& table)
+    {
+        const std::size_t entries = std::size_t{1} << bits;
+        if (!has(3 * entries))
+            return false;
+        table.clear();
+        for (std::size_t i = 0; i < entries; ++i) {
+            const int red = byte();
+            const int green = byte();
+            table.push_back(MakeColor(red, green, byte()));
+        }
+        return true;
+    }
+
+    // The data of a run of sub-blocks, up to the empty block that ends it or
+    // the end of the file.
+    std::vector<std::uint8_t> subBlocks()
+    {
+        std::vector<std::uint8_t> data;
+        while (has(1)) {
+            const std::size_t length = byte();
+            if (length == 0)
+                break;
+            const std::size_t kept = std::min(length, bytes_.size() - position_);
+            data.insert(data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(position_),
+                        bytes_.begin() + static_cast<std::ptrdiff_t>(position_ + kept));
+            position_ += kept;
+        }
+        return data;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};
+
+// Codes of a variable width, least significant bit first.
+class CodeReader {
+public:
+    explicit CodeReader(const std::vector<std::uint8_t>& data) : data_(data) {}
+
+    // The next code, or -1 when the data has run out.
+    int read(int width)
+    {
+        while (bitCount_ < width) {
+            if (position_ >= data_.size())
+                return -1;
+            bits_ |= static_cast<std::uint32_t>(data_[position_++]) << bitCount_;
+            bitCount_ += 8;
+        }
+        const int code = static_cast<int>(bits_ & ((1u << width) - 1));
+        bits_ >>= width;
+        bitCount_ -= width;
+        return code;
+    }
+
+private:
+    const std::vector<std::uint8_t>& data_;
+    std::size_t position_ = 0;
+    std::uint32_t bits_ = 0;
+    int bitCount_ = 0;
+};
+
+// Decodes a stream of codes into at most `count` indices. A stream that ends
+// early, or breaks off with a code it cannot yet know, leaves the rest 0.
+std::vector<std::uint8_t> DecompressIndices(const std::vector<std::uint8_t>& data, int minimumCodeSize,
+                                            std::size_t count)
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(count);
+    std::array<std::uint16_t, MaxCodes> prefix{};
+    std::array<std::uint8_t, MaxCodes> suffix{};
+    std::array<std::uint8_t, MaxCodes> string{}; // one code's indices, last first
+
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+    int next = clear + 2;
+    int width = minimumCodeSize + 1;
+    int previous = -1;
+    std::uint8_t previousFirst = 0;
+    CodeReader reader(data);
+
+    while (out.size() < count) {
+        const int code = reader.read(width);
+        if (code < 0 || code == end)
+            break;
+        if (code == clear) {
+            next = clear + 2;
+            width = minimumCodeSize + 1;
+            previous = -1;
+            continue;
+        }
+        if (code > next || (previous < 0 && code >= clear))
+            break; // a code the table cannot hold yet: the stream is damaged
+
+        // Spell the code out backwards; the one code not yet in the table is
+        // the previous string followed by its own first index.
+        int length = 0;
+        int walk = code;
+        if (code == next) {
+            string[length++] = previousFirst;
+            walk = previous;
+        }
+        while (walk >= clear) {
+            string[length++] = suffix[walk];
+            walk = prefix[walk];
+        }
+        string[length++] = static_cast<std::uint8_t>(walk);
+        const std::uint8_t first = string[length - 1];
+        for (int i = length - 1; i >= 0 && out.size() < count; --i)
+            out.push_back(string[i]);
+
+        if (previous >= 0 && next < MaxCodes) {
+            prefix[next] = static_cast<std::uint16_t>(previous);
+            suffix[next] = first;
+            ++next;
+            if (next == 1 << width && width < MaxCodeBits)
+                ++width;
+        }
+        previous = code;
+        previousFirst = first;
+    }
+    out.resize(count, 0);
+    return out;
+}
+
+// Interlaced images store every eighth row from 0, every eighth from 4,
+// every fourth from 2, then every second from 1.
+std::vector<int> InterlacedRowOrder(int height)
+{
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(height));
+    constexpr int starts[4] = {0, 4, 2, 1};
+    constexpr int steps[4] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int row = starts[pass]; row < height; row += steps[pass])
+            order.push_back(row);
+    return order;
+}
+
+std::vector<std::uint8_t> Deinterlace(const std::vector<std::uint8_t>& stored, int width, int height)
+{
+    std::vector<std::uint8_t> rows(stored.size());
+    const std::vector<int> order = InterlacedRowOrder(height);
+    for (int i = 0; i < height; ++i)
+        std::copy_n(stored.begin() + static_cast<std::ptrdiff_t>(i) * width, width,
+                    rows.begin() + static_cast<std::ptrdiff_t>(order[static_cast<std::size_t>(i)]) * width);
+    return rows;
+}
+
+} // namespace
+
+IndexedLoad ReadIndexedGif(std::span<const std::uint8_t> bytes)
+{
+    GifCursor file(bytes);
+    if (!file.has(ScreenDescriptorEnd) || bytes[0] != 'G' || bytes[1] != 'I' || bytes[2] != 'F')
+        return Refusal("not a GIF picture");
+    for (int i = 0; i < 10; ++i)
+        file.byte(); // signature, version and logical screen size
+    const int screenFlags = file.byte();
+    file.byte(); // background index
+    file.byte(); // aspect ratio
+    std::vector<Color> globalTable;
+    if ((screenFlags & 0x80) != 0 && !file.readColorTable((screenFlags & 7) + 1, globalTable))
+        return Refusal("the GIF colour table is cut short");
+
+    while (file.has(1)) {
+        const std::uint8_t block = file.byte();
+        if (block == ExtensionIntroducer) {
+            file.byte(); // label
+            file.subBlocks();
+            continue;
+        }
+        if (block != ImageSeparator)
+            break; // the trailer, or something that is no GIF block
+
+        file.word(); // left and top: the picture is the image itself
+        file.word();
+        IndexedPicture picture;
+        picture.Width = file.word();
+        picture.Height = file.word();
+        const int imageFlags = file.byte();
+        if ((imageFlags & 0x80) != 0) {
+            if (!file.readColorTable((imageFlags & 7) + 1, picture.Palette))
+                return Refusal("the GIF colour table is cut short");
+        } else {
+            picture.Palette = globalTable;
+        }
+        if (picture.Palette.empty())
+            return Refusal("the GIF picture has no colour table");
+        if (picture.Width == 0 || picture.Height == 0)
+            return Refusal("the GIF picture has no pixels");
+        if (IsTooLargeToImport(picture.Width, picture.Height))
+            return Refusal("the GIF picture is too large to import");
+        const int minimumCodeSize = file.byte();
+        if (minimumCodeSize < 1 || minimumCodeSize > 8)
+            return Refusal("cannot decode this GIF picture");
+
+        const std::size_t count = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
+        picture.Indices = DecompressIndices(file.subBlocks(), minimumCodeSize, count);
+        if ((imageFlags & 0x40) != 0)
+            picture.Indices = Deinterlace(picture.Indices, picture.Width, picture.Height);
+        IndexedLoad load;
+        load.Picture = std::move(picture);
+        return load;
+    }
+    return Refusal("the GIF file holds no picture");
+}
+
+} // namespace qw

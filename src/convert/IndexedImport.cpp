@@ -1,0 +1,122 @@
+#include "convert/IndexedImport.h"
+
+#include "convert/ImportRecipes.h"
+#include "core/AppState.h"
+#include "core/PictureBitmap.h"
+#include "core/Render.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace qw {
+namespace {
+
+constexpr std::size_t PaletteCapacity = 256;
+
+// Entries 5 to 15 all holding the colour of entry 4: the filler of a
+// two-layer palette, whose cells outside the type's grid repeat one colour.
+bool HasSparseFiller(std::span<const Color> entries)
+{
+    return entries.size() > 15 && std::all_of(entries.begin() + 5, entries.begin() + 16,
+                                               [&](Color entry) { return entry == entries[4]; });
+}
+
+// Fills the screen memory from the picture, one byte per four picture
+// columns, and returns how many lines the picture reached.
+int FillLayers(const IndexedPicture& picture, const ImportRecipe& recipe, ScreenMemory& screen)
+{
+    if (picture.Width <= 0)
+        return 0;
+    const auto width = static_cast<std::size_t>(picture.Width);
+    const std::size_t height = static_cast<std::size_t>(std::max(picture.Height, 0));
+    const int heldRows = static_cast<int>(std::min(picture.Indices.size() / width, height));
+    const int rows = std::min(heldRows, GeometryOf(recipe.Type).Height);
+    const int bytes = std::min(picture.Width / 8, BytesPerLine);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* row = picture.Indices.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < bytes; ++x) {
+            const std::uint8_t* group = row + 8 * x;
+            const ImportBytes made = recipe.Encode({group[0], group[2], group[4], group[6]});
+            screen.LayerData1[y * BytesPerLine + x] = static_cast<std::uint8_t>(made.First);
+            screen.LayerData2[y * BytesPerLine + x] = static_cast<std::uint8_t>(made.Second);
+        }
+    }
+    return rows;
+}
+
+std::string TrimmedSpaces(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A dangling link counts as taken too: a file written under its name would land elsewhere.
+bool NameIsTaken(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+} // namespace
+
+ImportConverter ChooseConverter(std::span<const Color> palette)
+{
+    const std::span<const Color> entries = palette.first(std::min(palette.size(), PaletteCapacity));
+    const std::size_t distinct = std::set<Color>(entries.begin(), entries.end()).size();
+    if (distinct <= 4)
+        return ImportConverter::MIC;
+    if (distinct <= 9)
+        return HasSparseFiller(entries) ? ImportConverter::INP : ImportConverter::G10;
+    if (distinct <= 16)
+        return HasSparseFiller(entries) ? ImportConverter::RAW : ImportConverter::GR9;
+    if (distinct <= 30)
+        return ImportConverter::HIP;
+    if (distinct <= 64)
+        return ImportConverter::CIN;
+    if (distinct <= 144)
+        return ImportConverter::RIP;
+    return ImportConverter::PZM;
+}
+
+// The converter puts its bytes into screen memory as a reader would; the
+// renderer turns them into pixel values, and the type's own writer lays out
+// the file, so every layout lives in one place. All of this happens in a
+// private workspace, away from the documents the user has open.
+ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, const AtariColors& palette)
+{
+    const ImportRecipe& recipe = RecipeFor(ChooseConverter(picture.Palette));
+    const int lines = GeometryOf(recipe.Type).Height;
+
+    AppState workspace;
+    DefaultsReaderFor(recipe.Type)(workspace, 0, nullptr);
+    DocumentRecord& doc = workspace.Documents[0];
+    doc.Height = lines;
+    const int rows = FillLayers(picture, recipe, workspace.Screen);
+    recipe.SetRegisters(PaletteEntries(picture.Palette), palette, doc);
+
+    PictureBitmap bitmap(2 * doc.Width, lines);
+    workspace.ActiveDocument = 0;
+    workspace.CurrentBitmap = &bitmap;
+    Bitmapa(workspace);
+
+    const FormatWriter& writer = *WriterFor(recipe.Type);
+    ConvertedPicture converted{writer.Extension, writer.Write(workspace)};
+    if (recipe.Finish != nullptr)
+        recipe.Finish(converted.Bytes, rows, doc);
+    return converted;
+}
+
+std::string MakeImportName(const std::string& chosenFile, const std::string& extension, const std::string& folder)
+{
+    const std::string base = std::filesystem::path(chosenFile).filename().string();
+    const std::string stem = TrimmedSpaces(ChangeFileExt(base, ""));
+    std::string name = ChangeFileExt(base, extension);
+    for (long long counter = 0; NameIsTaken(std::filesystem::path(folder) / name); ++counter)
+        name = stem + std::to_string(counter) + extension;
+    return name;
+}
+
+} // namespace qw

@@ -1,0 +1,304 @@
+#include "convert/RemapConversion.h"
+
+#include "convert/SlotMatcher.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+namespace qw {
+
+RegisterIndexes IdentityIndexes()
+{
+    RegisterIndexes indexes{};
+    std::iota(indexes.begin(), indexes.end(), std::uint8_t{0});
+    return indexes;
+}
+
+RemapChoice InitialRemapChoice()
+{
+    return RemapChoice{RemapTarget::MIC, 0, IdentityIndexes(), IdentityIndexes()};
+}
+
+bool HasFixedFirstCell(RemapTarget type)
+{
+    // G10's register 0 is a colour of its own that the conversion uses, so
+    // its cell 0 is chosen like MIC's.
+    return type != RemapTarget::MIC && type != RemapTarget::G10;
+}
+
+int ResetFixedCells(RemapChoice& choice)
+{
+    if (!HasFixedFirstCell(choice.Target))
+        return -1;
+    choice.Pal0Index[0] = 0;
+    if (choice.Target == RemapTarget::RAW)
+        choice.Pal1Index[0] = 0;
+    return 1;
+}
+
+TargetSlots TargetSlotsFor(const RemapChoice& choice, const ColorList& list, const AtariColors& palette)
+{
+    const RegisterValues registers =
+        MakeRegisterValues(choice.Target, list, choice.Pal0Index, choice.Pal1Index, palette);
+    return TargetColors(choice.Target, registers, palette);
+}
+
+namespace {
+
+// The nine slotColors an InterPainter picture shows; its dithering picks among
+// these alone, as every other slot of the type is black filler.
+constexpr std::array<int, 9> InpSlots = {0, 16, 17, 33, 34, 35, 49, 50, 51};
+
+std::vector<Color> DitherCandidates(RemapTarget type, const TargetSlots& slotColors)
+{
+    if (type == RemapTarget::INP) {
+        std::vector<Color> candidates;
+        for (const int slot : InpSlots)
+            candidates.push_back(slotColors[slot]);
+        return candidates;
+    }
+    return {slotColors.begin(), slotColors.begin() + DitherPaletteSize};
+}
+
+// The mixes of neighbouring PC pixels use factors in 80-bit extended precision
+// (the values nearest to 0.4 and 0.6, both a little above), so that the
+// rounding down of sums like 0.4 * 255 + 0.4 * 255 lands where it always has.
+constexpr long double Factor04 = 0.4L;
+constexpr long double Factor06 = 0.6L;
+
+// Rounds a mix (never negative) down and caps it at 255. A direct
+// conversion of an extended value to int switches the FPU's rounding mode
+// each time, which is slow; going through the nearest double and correcting
+// by one where that rounded up gives the same integer much faster.
+int FloorCapped(long double value)
+{
+    int whole = static_cast<int>(static_cast<double>(value));
+    if (static_cast<long double>(whole) > value)
+        --whole;
+    return std::min(255, whole);
+}
+
+using ChannelOf = int (*)(Color);
+constexpr std::array<ChannelOf, 3> Channels = {RedOf, GreenOf, BlueOf};
+
+// One row of the working picture with the conversion's view of it: only the
+// first `width` pixels exist.
+struct WorkingRow {
+    const ColorPicture& picture;
+    int y;
+    int width;
+
+    int channel(int x, ChannelOf of) const { return of(picture.at(x, y)); }
+};
+
+Color MixG10(const WorkingRow& row, int u)
+{
+    const int q = 4 * (u / 2);
+    int mixed[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        long double sum = Factor04 * row.channel(q, Channels[ch]);
+        if (q + 1 < row.width)
+            sum += Factor04 * row.channel(q + 1, Channels[ch]);
+        mixed[ch] = FloorCapped(sum);
+    }
+    return MakeColor(mixed[0], mixed[1], mixed[2]);
+}
+
+Color MixRipPzm(const WorkingRow& row, int u)
+{
+    const int q = 4 * (u / 2);
+    if (q == 0)
+        return MakeColor(0, 0, 0);
+    int mixed[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        long double sum = Factor04 * row.channel(q - 1, Channels[ch]) + Factor04 * row.channel(q, Channels[ch]);
+        if (q + 1 < row.width)
+            sum += Factor04 * row.channel(q + 1, Channels[ch]);
+        mixed[ch] = FloorCapped(sum);
+    }
+    return MakeColor(mixed[0], mixed[1], mixed[2]);
+}
+
+Color MixHip(const WorkingRow& row, int u)
+{
+    const int p = 2 * u;
+    int mixed[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const ChannelOf of = Channels[ch];
+        const int left = p >= 2 ? FloorCapped(Factor06 * row.channel(p - 2, of) + Factor06 * row.channel(p - 1, of)) : 0;
+        const int right =
+            p + 2 < row.width ? FloorCapped(Factor06 * row.channel(p + 2, of) + Factor06 * row.channel(p + 1, of)) : 0;
+        mixed[ch] = FloorCapped(Factor04 * (row.channel(p, of) + left + right));
+    }
+    return MakeColor(mixed[0], mixed[1], mixed[2]);
+}
+
+Color ColumnColor(RemapTarget type, const WorkingRow& row, int u)
+{
+    switch (type) {
+    case RemapTarget::G10:
+        return MixG10(row, u);
+    case RemapTarget::HIP:
+        return MixHip(row, u);
+    case RemapTarget::RIP:
+    case RemapTarget::PZM:
+        return MixRipPzm(row, u);
+    default:
+        return row.picture.at(2 * u, row.y);
+    }
+}
+
+// Neighbouring pixels often share a colour, so the last search for each of
+// many colours is remembered (a colour replaces another of the same hash).
+class NearestSlotCache {
+public:
+    NearestSlotCache() { entries_.fill({NoColor, 0}); }
+
+    int slotOf(Color color, const SlotMatcher& matcher)
+    {
+        Entry& entry = entries_[(color * 2654435761u) >> (32 - HashBits)];
+        if (entry.color != color)
+            entry = {color, matcher.nearest(color)};
+        return entry.slot;
+    }
+
+private:
+    static constexpr int HashBits = 12;
+    static constexpr Color NoColor = 0xFFFFFFFF; // colours never use the top byte
+    struct Entry {
+        Color color;
+        int slot;
+    };
+    std::array<Entry, 1 << HashBits> entries_;
+};
+
+void AppendLittle16(FileImage& file, int value)
+{
+    file.push_back(static_cast<std::uint8_t>(value));
+    file.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void AppendLittle32(FileImage& file, int value)
+{
+    AppendLittle16(file, value);
+    AppendLittle16(file, value >> 16);
+}
+
+} // namespace
+
+ColorPicture DitherImage(RemapTarget type, const TargetSlots& slotColors, int ditherItem, const ColorPicture& adjusted)
+{
+    const int item = std::clamp(ditherItem, 1, DitherKernelCount);
+    const std::vector<Color> candidates = DitherCandidates(type, slotColors);
+    return ExpandDithered(DitherSource(adjusted, DitherKernels[item - 1], candidates), RemapOutputHeight(type));
+}
+
+RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const ColorPicture& working, int sourceWidth,
+                         int sourceHeight)
+{
+    const int height = RemapOutputHeight(type);
+    RemapOutput output{slotColors, ColorPicture(RemapPictureWidth, height, slotColors[0]), 0};
+    const int w = std::clamp(std::min(sourceWidth, working.width), 0, RemapPictureWidth);
+    const int h = std::clamp(std::min(sourceHeight, working.height), 0, height);
+
+    const SlotMatcher matcher(slotColors);
+    NearestSlotCache nearest;
+    std::array<bool, 256> used{};
+    for (int y = 0; y < h; ++y) {
+        const WorkingRow row{working, y, w};
+        for (int u = 0; u < w / 2; ++u) {
+            const Color c = ColumnColor(type, row, u);
+            const int slot = nearest.slotOf(c, matcher);
+            used[slot] = true;
+            output.Preview.set(2 * u, y, slotColors[slot]);
+            output.Preview.set(2 * u + 1, y, slotColors[slot]);
+        }
+    }
+    output.UsedSlotCount = static_cast<int>(std::count(used.begin(), used.end(), true));
+    return output;
+}
+
+RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const ColorPicture& adjusted,
+                       const AtariColors& palette)
+{
+    const TargetSlots slotColors = TargetSlotsFor(choice, list, palette);
+    if (choice.DitherItem == 0)
+        return MatchToSlots(choice.Target, slotColors, adjusted, adjusted.width, adjusted.height);
+    const ColorPicture dithered = DitherImage(choice.Target, slotColors, choice.DitherItem, adjusted);
+    return MatchToSlots(choice.Target, slotColors, dithered, adjusted.width, adjusted.height);
+}
+
+FileImage RemapResultBitmap(const RemapOutput& output)
+{
+    constexpr int HeaderSize = 14 + 40 + 256 * 4;
+    const int width = output.Preview.width;
+    const int height = output.Preview.height;
+    const int pixelBytes = width * height;
+
+    FileImage file;
+    file.reserve(HeaderSize + pixelBytes);
+    file.push_back('B');
+    file.push_back('M');
+    AppendLittle32(file, HeaderSize + pixelBytes);
+    AppendLittle32(file, 0); // two reserved words
+    AppendLittle32(file, HeaderSize);
+
+    AppendLittle32(file, 40);
+    AppendLittle32(file, width);
+    AppendLittle32(file, height); // positive: rows stored bottom-up
+    AppendLittle16(file, 1);      // planes
+    AppendLittle16(file, 8);      // bits per pixel
+    AppendLittle32(file, 0);      // no compression
+    AppendLittle32(file, pixelBytes);
+    AppendLittle32(file, 0); // horizontal resolution
+    AppendLittle32(file, 0); // vertical resolution
+    AppendLittle32(file, 256);
+    AppendLittle32(file, 0);
+
+    for (const Color slot : output.Slots)
+        file.insert(file.end(), {static_cast<std::uint8_t>(BlueOf(slot)), static_cast<std::uint8_t>(GreenOf(slot)),
+                                 static_cast<std::uint8_t>(RedOf(slot)), 0});
+
+    // Slots that share a colour (fillers) are written as the lowest of them.
+    std::unordered_map<Color, std::uint8_t> lowestSlot;
+    for (int n = 255; n >= 0; --n)
+        lowestSlot[output.Slots[n]] = static_cast<std::uint8_t>(n);
+
+    for (int y = height - 1; y >= 0; --y) {
+        for (int u = 0; u < width / 2; ++u) {
+            const auto found = lowestSlot.find(output.Preview.at(2 * u, y));
+            const std::uint8_t index = found == lowestSlot.end() ? 0 : found->second;
+            file.push_back(index);
+            file.push_back(index);
+        }
+    }
+    return file;
+}
+
+ColorPicture ColorPictureFromImage(const QImage& image)
+{
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    ColorPicture picture(opaque.width(), opaque.height());
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0; x < picture.width; ++x)
+            picture.set(x, y, MakeColor(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+    }
+    return picture;
+}
+
+QImage ImageFromColorPicture(const ColorPicture& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            const Color c = picture.at(x, y);
+            line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        }
+    }
+    return image;
+}
+
+} // namespace qw

@@ -1,0 +1,317 @@
+#include "convert/RemapDialog.h"
+
+#include "convert/ColorAdjust.h"
+#include "convert/RemapDialogAdjustments.h"
+#include "convert/RemapDialogSwatches.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qw {
+namespace {
+
+constexpr std::array<const char*, RemapTargetCount> FileTypeNames = {
+    "MIC (4 colors)",  "INP (9 colors)",  "G10 (9 colors)",   "RAW (16 colors)",
+    "HIP (30 colors)", "CIN (64 colors)", "RIP (144 colors)", "PZM (256 colors)",
+};
+
+constexpr int RefreshDelayMs = 1000;
+
+QString UniqueColorsHint(int count)
+{
+    return QString("The number of unique colors used in this image is %1.").arg(count);
+}
+
+// The types whose pictures show every colour from fixed slots have no
+// registers to choose, so the first strip is of no use to them.
+bool ShowsFirstStrip(RemapTarget type) { return type != RemapTarget::HIP && type != RemapTarget::PZM; }
+bool ShowsSecondStrip(RemapTarget type) { return type == RemapTarget::RAW; }
+
+int DrawnFirstStripCells(RemapTarget type)
+{
+    return type == RemapTarget::G10 || type == RemapTarget::RIP ? 9 : 4;
+}
+constexpr int DrawnSecondStripCells = 4;
+
+QLabel* MakePictureLabel(const char* name, QSize size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(size);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A group of radio items numbered from 0 in the order given.
+template <std::size_t N>
+QGroupBox* MakeChoiceGroup(const QString& title, const char* name, const std::array<const char*, N>& items,
+                           int columns, QButtonGroup* buttons, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QGridLayout(group);
+    const int rows = (static_cast<int>(N) + columns - 1) / columns;
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        auto* item = new QRadioButton(items[i], group);
+        buttons->addButton(item, i);
+        layout->addWidget(item, i % rows, i / rows);
+    }
+    return group;
+}
+
+// The hourglass for the time a conversion takes.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Remap Colors");
+
+    sourceLabel_ = MakePictureLabel("Source", {PictureWidth, PictureHeight}, this);
+    previewLabel_ = MakePictureLabel("Preview", {PictureWidth, PictureHeight}, this);
+
+    grid_ = new SwatchBox({SwatchGridSide, SwatchGridSide}, {SwatchGridCells, SwatchGridCells}, this);
+    grid_->setObjectName("ColorGrid");
+    grid_->CellClicked = [this](QPoint cell) { GridClick(cell); };
+    grid_->CellEntered = [this](QPoint cell) { GridHover(cell); };
+    for (int strip : {FirstStrip, SecondStrip}) {
+        auto* box = new SwatchBox({SwatchGridSide, SwatchStripHeight}, {SwatchGridCells, 1}, this);
+        box->setObjectName(strip == FirstStrip ? "FirstStrip" : "SecondStrip");
+        box->setToolTip("COLBAK, COLOR0, COLOR1, COLOR2");
+        // A hidden strip keeps its place, so the controls below stay put.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
+        box->CellClicked = [this, strip](QPoint cell) { StripClick(strip, cell.x()); };
+        box->CellEntered = [this, strip](QPoint cell) { StripHover(strip, cell.x()); };
+        strips_[strip] = box;
+    }
+
+    fileTypes_ = new QButtonGroup(this);
+    QGroupBox* fileTypeGroup = MakeChoiceGroup(" File type ", "FileType", FileTypeNames, 1, fileTypes_, this);
+    connect(fileTypes_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        choice_.Target = static_cast<RemapTarget>(id);
+        FileTypeChange();
+    });
+    dithers_ = new QButtonGroup(this);
+    QGroupBox* ditherGroup = MakeChoiceGroup("Dither", "Dither", DitherItemNames, 2, dithers_, this);
+    connect(dithers_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        choice_.DitherItem = id;
+        FileTypeChange();
+    });
+
+    brightness_ = MakeBrightnessGroup(this);
+    contrast_ = MakeContrastGroup(this);
+    saturation_ = MakeSaturationGroup(this);
+    for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
+        group->Changed = [this] { AdjustmentChanged(); };
+
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(RefreshDelayMs);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] { FileTypeChange(); });
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* swatches = new QVBoxLayout;
+    swatches->addWidget(grid_);
+    swatches->addWidget(strips_[FirstStrip]);
+    swatches->addWidget(strips_[SecondStrip]);
+    swatches->addStretch();
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(sourceLabel_, 0, Qt::AlignTop);
+    pictures->addWidget(previewLabel_, 0, Qt::AlignTop);
+    pictures->addLayout(swatches);
+
+    auto* adjustments = new QVBoxLayout;
+    for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
+        adjustments->addWidget(group);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(fileTypeGroup);
+    controls->addWidget(ditherGroup);
+    controls->addLayout(adjustments, 1);
+    controls->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(pictures);
+    layout->addLayout(controls);
+}
+
+void RemapDialog::begin(const QImage& source, const AtariColors& palette)
+{
+    palette_ = palette;
+    // The conversion reads no further than the preview reaches, so only this
+    // part is adjusted: a move of a track bar stays quick for any source.
+    // Taken as opaque colours, as the colour list reads them.
+    sourcePart_ = source.copy(0, 0, std::min(source.width(), PictureWidth), std::min(source.height(), PictureHeight))
+                      .convertToFormat(QImage::Format_RGB32);
+
+    {
+        const QSignalBlocker quiet(dithers_);
+        dithers_->button(0)->setChecked(true);
+    }
+    for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
+        group->reset();
+    refreshTimer_.stop();
+
+    choice_ = InitialRemapChoice();
+    selectedCell_ = {0, 0};
+    gridCell_ = {0, 0};
+
+    colors_ = BuildColorList(ColorPictureFromImage(source));
+
+    AdjustSource();
+    ReplaceHint(sourceLabel_, UniqueColorsHint(colors_.count));
+
+    activeStrip_ = FirstStrip;
+    DrawGrid();
+    DrawStrips();
+
+    {
+        const QSignalBlocker quiet(fileTypes_);
+        fileTypes_->button(static_cast<int>(RemapTarget::MIC))->setChecked(true);
+    }
+    FileTypeChange();
+}
+
+int RemapDialog::run(const QImage& source, const AtariColors& palette)
+{
+    begin(source, palette);
+    return exec();
+}
+
+void RemapDialog::done(int result)
+{
+    refreshTimer_.stop();
+    QDialog::done(result);
+}
+
+RegisterIndexes& RemapDialog::stripIndexes(int strip)
+{
+    return strip == FirstStrip ? choice_.Pal0Index : choice_.Pal1Index;
+}
+
+void RemapDialog::FileTypeChange()
+{
+    strips_[FirstStrip]->setVisible(ShowsFirstStrip(choice_.Target));
+    strips_[SecondStrip]->setVisible(ShowsSecondStrip(choice_.Target));
+    if (const int cell = ResetFixedCells(choice_); cell >= 0)
+        selectedCell_[FirstStrip] = cell;
+    Convert();
+    activeStrip_ = FirstStrip;
+    DrawStrips();
+}
+
+void RemapDialog::Convert()
+{
+    {
+        const WaitCursor wait;
+        output_ = RemapImage(choice_, colors_, adjusted_, palette_);
+    }
+    previewLabel_->setPixmap(QPixmap::fromImage(ImageFromColorPicture(output_.Preview)));
+    ReplaceHint(previewLabel_, UniqueColorsHint(output_.UsedSlotCount));
+    // Whatever the conversion was for, it has caught up with the adjustments.
+    refreshTimer_.stop();
+}
+
+void RemapDialog::AdjustSource()
+{
+    adjustedImage_ = ApplyBCS(sourcePart_, brightness_->position(), contrast_->position(), saturation_->position());
+    adjusted_ = ColorPictureFromImage(adjustedImage_);
+    sourceLabel_->setPixmap(QPixmap::fromImage(adjustedImage_));
+}
+
+void RemapDialog::AdjustmentChanged()
+{
+    AdjustSource();
+    // The conversion waits until the adjusting pauses; further moves meanwhile
+    // do not put it off again.
+    if (!refreshTimer_.isActive())
+        refreshTimer_.start();
+}
+
+void RemapDialog::StripClick(int strip, int cell)
+{
+    if (cell == 0 && HasFixedFirstCell(choice_.Target))
+        return;
+    activeStrip_ = strip;
+    selectedCell_[strip] = cell;
+    const int index = stripIndexes(strip)[cell];
+    gridCell_ = {index % SwatchGridCells, index / SwatchGridCells};
+    DrawGrid();
+    DrawStrips();
+    ReplaceHint(strips_[strip], ColorDescription(colors_.colors[index], palette_));
+}
+
+void RemapDialog::GridClick(QPoint cell)
+{
+    gridCell_ = cell;
+    const int index = SwatchGridCells * cell.y() + cell.x();
+    stripIndexes(activeStrip_)[selectedCell_[activeStrip_]] = static_cast<std::uint8_t>(index);
+    ReplaceHint(grid_, ColorDescription(colors_.colors[index], palette_));
+    DrawGrid();
+    DrawStrips();
+    Convert();
+}
+
+void RemapDialog::StripHover(int strip, int cell)
+{
+    ReplaceHint(strips_[strip], ColorDescription(colors_.colors[stripIndexes(strip)[cell]], palette_));
+}
+
+void RemapDialog::GridHover(QPoint cell)
+{
+    ReplaceHint(grid_, ColorDescription(colors_.colors[SwatchGridCells * cell.y() + cell.x()], palette_));
+}
+
+void RemapDialog::DrawGrid()
+{
+    grid_->setImage(DrawColorGrid(colors_, gridCell_, palette().color(QPalette::Button)));
+}
+
+void RemapDialog::DrawStrips()
+{
+    const bool blackFirstCell = HasFixedFirstCell(choice_.Target);
+    const int drawnCells[2] = {DrawnFirstStripCells(choice_.Target), DrawnSecondStripCells};
+    for (int strip : {FirstStrip, SecondStrip}) {
+        std::array<Color, 16> cellColors{};
+        for (std::size_t i = 0; i < cellColors.size(); ++i)
+            cellColors[i] = colors_.colors[stripIndexes(strip)[i]];
+        if (blackFirstCell)
+            cellColors[0] = MakeColor(0, 0, 0);
+        const int framedCell = strip == activeStrip_ ? selectedCell_[strip] : -1;
+        strips_[strip]->setImage(
+            DrawRegisterStrip(cellColors, drawnCells[strip], framedCell, palette().color(QPalette::Button)));
+    }
+}
+
+} // namespace qw

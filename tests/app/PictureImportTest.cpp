@@ -1,0 +1,202 @@
+#include "support/GuiTest.h"
+#include "support/TestPicture.h"
+
+#include "app/PictureImport.h"
+#include "convert/RemapDialog.h"
+#include "core/AppState.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+// Four Atari colours, as the built-in palette shows them.
+constexpr std::array<AtariValue, 4> StripeValues = {0x00, 0x46, 0x84, 0xCA};
+
+// Four vertical stripes of the stripe colours, 320 x 192.
+QImage StripesPicture(const AtariColors& palette)
+{
+    QImage image(320, 192, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x) {
+        const Color c = palette[StripeValues[x / 80]];
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+    return image;
+}
+
+// An indexed bitmap in the program's index convention for MIC: four distinct
+// palette entries, the other 252 repeating entry 0, pixel index = column / 80.
+QImage IndexedStripes(const AtariColors& palette)
+{
+    QImage image(320, 192, QImage::Format_Indexed8);
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    for (int i = 0; i < 4; ++i) {
+        const Color c = palette[StripeValues[i]];
+        table[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    }
+    for (int i = 4; i < 256; ++i)
+        table[i] = table[0];
+    image.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, static_cast<uint>(x / 80));
+    return image;
+}
+
+std::uint8_t ValueAt(const PictureBitmap& bitmap, int column, int row)
+{
+    return PictureBitmap::ValueOf(bitmap.row(row)[2 * column]);
+}
+
+TEST(PictureImportRoutes, ByTheChosenFilterThenByTheExtension)
+{
+    struct Case {
+        int filterItem;
+        const char* name;
+        ImportRoute route;
+    };
+    const Case cases[] = {
+        {1, "a.bmp", ImportRoute::Bmp}, {1, "a.GIF", ImportRoute::Gif}, {1, "a.Png", ImportRoute::Png},
+        {1, "a.jpg", ImportRoute::None}, {1, "a", ImportRoute::None},   {2, "a.png", ImportRoute::Bmp},
+        {3, "a.bmp", ImportRoute::Gif}, {4, "a.xyz", ImportRoute::Png},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ImportRouteFor(c.filterItem, c.name), c.route) << c.filterItem << " " << c.name;
+}
+
+TEST(PictureImportOpen, UndecodablePicturesGiveTheirNameAndAReason)
+{
+    const TempFolder folder;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(40, 40, QImage::Format_RGB32).save(&buffer, "PNG");
+    const Bytes truncated(png.begin(), png.begin() + png.size() / 2);
+    QDir(QString::fromStdString(folder.path(""))).mkdir("folder.png");
+
+    for (const std::string& name : {folder.write("text.png", Bytes{'h', 'e', 'l', 'l', 'o'}),
+                                    folder.write("half.png", truncated), folder.path("folder.png"),
+                                    folder.path("missing.gif")}) {
+        const PcPictureLoad load = LoadPcPicture(name);
+        EXPECT_TRUE(load.Picture.isNull()) << name;
+        EXPECT_NE(load.Message.find("Cannot read " + name + ": "), std::string::npos) << load.Message;
+    }
+}
+
+TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
+{
+    const TempFolder folder;
+    AppState state;
+    NewImageState newImage;
+    const AtariColors& palette = state.ThePalette.AtariPalette;
+    const ColorPicture source = ColorPictureFromImage(StripesPicture(palette));
+    const RemapOutput output = RemapImage(InitialRemapChoice(), BuildColorList(source), source, palette);
+
+    // A file of the import name in the folder moves the name on.
+    folder.write("sunset.mic", Bytes{1});
+    const PreparedDocument prepared = ImportRemapResult(state, newImage, output, "/photos/sunset.png", folder.path(""));
+    ASSERT_EQ(prepared.Status, OpenStatus::Ready) << prepared.Message;
+    const DocumentRecord& doc = state.Documents[prepared.Index];
+    EXPECT_EQ(doc.FileName, "sunset0.mic");
+    EXPECT_EQ(doc.type(), mic);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(doc.Colors1[i], StripeValues[i]) << "register " << i;
+
+    PictureBitmap bitmap;
+    FinishDocument(state, prepared, bitmap);
+    for (int stripe = 0; stripe < 4; ++stripe)
+        EXPECT_EQ(ValueAt(bitmap, stripe * 40 + 20, 100) >> 4, stripe) << "stripe " << stripe;
+}
+
+TEST(PictureImportIndexed, NotEightBitsIsRefusedAndTheChosenFileStays)
+{
+    const TempFolder folder;
+    const std::string name = folder.path("truecolour.bmp");
+    ASSERT_TRUE(QImage(16, 16, QImage::Format_RGB888).save(QString::fromStdString(name), "BMP"));
+    AppState state;
+    NewImageState newImage;
+    const PreparedDocument prepared = ImportIndexedFile(state, newImage, name, ImportRoute::Bmp, folder.path(""));
+    EXPECT_EQ(prepared.Status, OpenStatus::NotIndexed);
+    EXPECT_EQ(prepared.Message, OnlyEightBitsMessage);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(name)));
+}
+
+// ---- In the editor ---------------------------------------------------------
+
+// Answers the Remap Colors dialog as soon as it shows.
+void AnswerRemapDialog(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        auto* dialog = qobject_cast<RemapDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "the Remap Colors dialog is not showing";
+            return;
+        }
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+int DocumentCount(EditorFixture& editor) { return static_cast<int>(editor.window->mdiArea()->subWindowList().size()); }
+
+TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
+{
+    EditorFixture editor;
+    const TempFolder folder;
+    const QString name = QString::fromStdString(folder.path("stripes.png"));
+    ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(name));
+
+    AnswerRemapDialog(false);
+    editor.window->OpenDocument(name);
+    EXPECT_EQ(DocumentCount(editor), 0) << "Cancel opens nothing";
+
+    AnswerRemapDialog(true);
+    editor.window->OpenDocument(name);
+    ASSERT_EQ(DocumentCount(editor), 1);
+    EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
+    EXPECT_EQ(editor.window->editor().Core.active().type(), mic);
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
+}
+
+TEST(OpenCommandPcPicture, AnUndecodablePictureIsReportedWithoutADialog)
+{
+    EditorFixture editor;
+    const TempFolder folder;
+    editor.window->OpenDocument(QString::fromStdString(folder.write("broken.gif", Bytes{'G', 'I', 'F', '8'})));
+    EXPECT_EQ(DocumentCount(editor), 0);
+    ASSERT_EQ(editor.prompts->Errors.size(), 1);
+    EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot read ")) << editor.prompts->Errors[0].toStdString();
+}
+
+TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
+{
+    EditorFixture editor;
+    const TempFolder folder;
+    const QString indexed = QString::fromStdString(folder.path("stripes.bmp"));
+    ASSERT_TRUE(IndexedStripes(editor.window->editor().Core.ThePalette.AtariPalette).save(indexed, "BMP"));
+    const QString truecolour = QString::fromStdString(folder.path("photo.bmp"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(truecolour, "BMP"));
+
+    editor.prompts->ImportAnswers = {{truecolour, 0}, {indexed, 2}};
+    editor.window->FileImport1Execute();
+    EXPECT_EQ(DocumentCount(editor), 0);
+    EXPECT_EQ(editor.prompts->Informations, QStringList{"Only 8 Bits Per Pixel !"});
+
+    editor.window->FileImport1Execute();
+    ASSERT_EQ(DocumentCount(editor), 1);
+    EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
+    const DocumentRecord& doc = editor.window->editor().Core.active();
+    EXPECT_EQ(doc.type(), mic);
+    EXPECT_EQ(doc.Colors1[1], StripeValues[1]);
+    EXPECT_TRUE(editor.prompts->LastImportFilter.startsWith("All indexed image types (*.bmp, *.gif, *.png)|"));
+}
+
+} // namespace
+} // namespace qw::test
