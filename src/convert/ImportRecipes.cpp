@@ -11,7 +11,10 @@ namespace {
 // ---- Screen bytes ---------------------------------------------------------
 
 // Four two-bit fields from the first-layer nibbles (the grid columns).
-int TwoBitColumns(const ImportSamples& s) { return ((s.i0 & 3) << 6) + ((s.i2 & 3) << 4) + (s.i4 & 3) * 4 + (s.i6 & 3); }
+int TwoBitColumns(const ImportSamples& s)
+{
+    return ((s.i0 & 3) << 6) + ((s.i2 & 3) << 4) + (s.i4 & 3) * 4 + (s.i6 & 3);
+}
 
 // Four two-bit fields from the second-layer nibbles (the grid rows).
 int TwoBitRows(const ImportSamples& s)

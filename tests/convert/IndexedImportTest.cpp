@@ -196,7 +196,8 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
         const char* name = TypeNames[c.Type];
         const TestPicture source = PatternedPicture(c.Type);
         const int lines = GeometryOf(c.Type).Height;
-        const ConvertedPicture converted = ConvertIndexedPicture(IndexedFrom(source.values(), lines, c.Palette), BuiltIn());
+        const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette);
+        const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());
         EXPECT_EQ(converted.Extension, c.Extension) << name;
         EXPECT_EQ(converted.Bytes.size(), c.FileSize) << name;
 
@@ -318,7 +319,8 @@ TEST(IndexedImportConvert, ANarrowShortPictureFillsOnlyWhatItReaches)
 {
     // 100 pixels make 12 bytes of a line; 150 rows make a MIC file of 150
     // lines whose colour bytes are still its last four.
-    const IndexedPicture picture{100, 150, Bytes(100 * 150, 1), RemapPalette(RemapTarget::MIC, {0x24, 0x46, 0x88, 0xCA})};
+    const std::vector<Color> palette = RemapPalette(RemapTarget::MIC, {0x24, 0x46, 0x88, 0xCA});
+    const IndexedPicture picture{100, 150, Bytes(100 * 150, 1), palette};
     const ConvertedPicture converted = ConvertIndexedPicture(picture, BuiltIn());
     ASSERT_EQ(converted.Bytes.size(), 150u * 40 + 4);
     for (std::size_t line = 0; line < 150; ++line)

@@ -311,17 +311,17 @@ TEST(IndexedPictureRead, RefusesWhatIsNotAnEightBitIndexedPicture)
 }
 
 // A cut anywhere gives a reason or a picture whose pixels are all there:
-// nothing is read outside the bytes given.
+// nothing is read outside the bytes given. (The toolkit's PNG decoder says
+// "Read Error" on the console for each cut it meets.)
 TEST(IndexedPictureRead, SurvivesFilesCutAnywhere)
 {
-    const std::vector<Color> palette = PaletteWithRepeats();
+    const std::vector<Color> palette = {Grey(0), Grey(90), Grey(180), Grey(90)};
+    const Bytes indices = Ramp(35, 3, 4);
     const std::vector<std::pair<Bytes, Reader>> files = {
-        {Bmp(7, 5, palette, Ramp(35, 3)), ReadIndexedBmp},
-        {Encoded(IndexedImage(7, 5, palette, Ramp(35, 3)), "PNG"), ReadIndexedPng},
-        {Gif({7, 5, palette, {}, true, 8, LiteralCodes(Ramp(35, 3))}), ReadIndexedGif},
+        {Bmp(7, 5, palette, indices), ReadIndexedBmp},
+        {Encoded(IndexedImage(7, 5, palette, indices), "PNG"), ReadIndexedPng},
+        {Gif({7, 5, palette, {}, true, 8, LiteralCodes(indices)}), ReadIndexedGif},
     };
-    // The toolkit's PNG decoder reports each cut on the message log.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     for (const auto& [file, read] : files) {
         for (std::size_t length = 0; length < file.size(); ++length) {
             const IndexedLoad load = read(std::span(file.data(), length));
@@ -332,7 +332,6 @@ TEST(IndexedPictureRead, SurvivesFilesCutAnywhere)
                 EXPECT_FALSE(load.Message.empty());
         }
     }
-    qInstallMessageHandler(previous);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qw::test {
@@ -46,13 +48,13 @@ QImage SixColourSource()
 // Hints as plain strings, so that a failure prints them readably.
 std::string Hint(const QWidget* widget) { return widget->toolTip().toStdString(); }
 
-std::string Description(Color c, int atariValue)
+std::string Description(Color c, const char* atariHex)
 {
     return QString("RGB (%1, %2, %3)\r\nGTIA ($%4)")
         .arg(RedOf(c))
         .arg(GreenOf(c))
         .arg(BlueOf(c))
-        .arg(QString::number(atariValue, 16).toUpper())
+        .arg(atariHex)
         .toStdString();
 }
 
@@ -227,13 +229,13 @@ TEST(RemapDialog, ClicksAssignGridColoursToTheSelectedRegister)
     f.click(f.strip(0), CellCentre(2));
     EXPECT_EQ(f.framedStripCell(0), 2);
     EXPECT_EQ(f.framedGridCell(), QPoint(2, 0)); // the grid shows the colour the cell holds
-    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), 0xC8));
+    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), "C8"));
 
     // Grid entry 4 has an odd luminance; the MIC register takes it even.
     f.click(f.grid(), CellCentre(4));
     EXPECT_EQ(f.framedGridCell(), QPoint(4, 0));
     EXPECT_EQ(f.stripCell(0, 2), ToQColor(SourceColor(4)));
-    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(4), 0x46));
+    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(4), "46"));
     EXPECT_EQ(f.dialog->result().Slots[2], BuiltIn()[0x46]);
 
     // A cell beyond the source's colours holds the top left pixel's colour.
@@ -344,18 +346,20 @@ TEST(RemapDialog, HintsDescribeTheColourUnderThePointer)
     EXPECT_EQ(Hint(f.strip(1)), "COLBAK, COLOR0, COLOR1, COLOR2");
 
     f.hover(f.grid(), CellCentre(4));
-    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(4), 0x46));
+    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(4), "46"));
+    f.hover(f.grid(), CellCentre(5));
+    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(5), "0A"));
     f.hover(f.grid(), CellCentre(1, 2)); // beyond the source's colours
-    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(0), 0x94));
+    EXPECT_EQ(Hint(f.grid()), Description(SourceColor(0), "94"));
     f.hover(f.strip(0), CellCentre(1));
-    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(1), 0x46));
+    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(1), "46"));
 
     // A strip's hint follows the colour now assigned to the cell.
     f.click(f.strip(0), CellCentre(1));
     f.click(f.grid(), CellCentre(2));
     f.hover(f.strip(0), CellCentre(3));
     f.hover(f.strip(0), CellCentre(1));
-    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), 0xC8));
+    EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), "C8"));
 }
 
 struct SourceCase {
@@ -398,13 +402,15 @@ TEST(RemapDialog, SurvivesAnySource)
                                                              {"PZM (256 colors)", RemapTarget::PZM}};
         for (const auto& [item, type] : types) {
             f.choose(item);
-            f.edit("Saturation")->setValue(-100);
-            f.choose("Jarvis, Judice, Ninke");
             f.click(f.grid(), CellCentre(15, 15));
             EXPECT_EQ(f.dialog->result().Preview.width, 320);
             EXPECT_EQ(f.dialog->result().Preview.height, RemapOutputHeight(type));
-            f.choose("None");
         }
+        f.choose("Jarvis, Judice, Ninke");
+        f.edit("Saturation")->setValue(-100);
+        f.dialog->refreshTimer().setInterval(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.dialog->refreshTimer().isActive(); }));
+        EXPECT_EQ(f.dialog->result().Preview.height, RemapOutputHeight(RemapTarget::PZM));
     }
 }
 
