@@ -1,5 +1,6 @@
 #include "convert/IndexedImport.h"
 
+#include "core/PixelModel.h"
 #include "core/Render.h"
 #include "palette/AtariPalette.h"
 #include "support/TestPicture.h"
@@ -209,6 +210,33 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
             EXPECT_EQ(opened.doc().Colors1[n], c.Colors1[n]) << name << " Colors1 entry " << n;
         for (std::size_t n = 0; n < c.Colors2.size(); ++n)
             EXPECT_EQ(opened.doc().Colors2[n], c.Colors2[n]) << name << " Colors2 entry " << n;
+    }
+}
+
+// A HIP picture exported in the index convention has one of the thirty cells
+// per pixel; rows of one cell each come back as that cell's pixel value.
+TEST(IndexedImportConvert, ExportedHipPictureComesBackAsHip)
+{
+    // Cell 16r + c stands for HipPairs[r][c]: rows 0..6 with four columns,
+    // row 7 with two.
+    std::vector<int> cells;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < (row < 7 ? 4 : 2); ++column)
+            cells.push_back(16 * row + column);
+    IndexedPicture exported{320, 200, {}, RemapPalette(RemapTarget::HIP, {})};
+    for (int y = 0; y < 200; ++y)
+        exported.Indices.insert(exported.Indices.end(), 320, static_cast<std::uint8_t>(cells[y % cells.size()]));
+
+    const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());
+    EXPECT_EQ(converted.Extension, ".hip");
+    const TempFolder folder;
+    TestPicture opened = OpenConverted(converted, folder);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened.doc().PictureType, hip);
+    const Bytes values = opened.values();
+    for (int y = 0; y < 200; ++y) {
+        const int cell = cells[y % cells.size()];
+        EXPECT_EQ(values[static_cast<std::size_t>(y * 160 + 80)], HipPairs[cell >> 4][cell & 15]) << "row " << y;
     }
 }
 
