@@ -1,9 +1,9 @@
 #include "cli/CliCommands.h"
 
-#include "app/DocumentOpener.h"
-#include "app/NewImageState.h"
+#include "app/PictureImport.h"
+#include "cli/CliOpening.h"
+#include "cli/CliRemap.h"
 #include "cli/PngEncoder.h"
-#include "core/AppState.h"
 #include "core/ColorGrid.h"
 #include "core/PictureBitmap.h"
 #include "formats/FormatTable.h"
@@ -15,31 +15,12 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <memory>
 #include <set>
 
 namespace qw::cli {
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// A reader's message may span several lines (it was written for a message box).
-std::string OneLine(const std::string& text)
-{
-    std::string line;
-    bool breakPending = false;
-    for (const char c : text) {
-        if (c == '\n' || c == '\r') {
-            breakPending = !line.empty();
-            continue;
-        }
-        if (breakPending)
-            line += ' ';
-        breakPending = false;
-        line += c;
-    }
-    return line;
-}
 
 // ---- Palette ------------------------------------------------------------
 
@@ -68,47 +49,6 @@ std::string PreparePalette(const CliRequest& request, Palette& palette)
     }
     MovePal(palette);
     return {};
-}
-
-// ---- Opening --------------------------------------------------------------
-
-// A picture with an application state of its own, so that what one file
-// leaves behind (the New Image choice, the document table, the screen memory)
-// never reaches the next.
-struct CliPicture {
-    std::unique_ptr<AppState> State;
-    OpenedPicture Opened;
-
-    AppState& state() { return *State; }
-    const DocumentRecord& record() const { return State->active(); }
-    const PictureBitmap& bitmap() const { return *Opened.Bitmap; }
-};
-
-// Opens a file as the editor does right after its start. Empty on success,
-// otherwise the failure message.
-std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, CliPicture& picture)
-{
-    // The editor makes a new picture for a name that does not exist; asked
-    // for a file, the tool must not.
-    const QFileInfo file(ToQString(fileName));
-    if (!file.exists())
-        return fileName + ": no such file";
-    if (file.isDir())
-        return fileName + ": is a folder";
-    picture.State = std::make_unique<AppState>();
-    picture.State->ThePalette = palette;
-    NewImageState newImage;
-    picture.Opened = OpenPicture(*picture.State, newImage, fileName);
-    const PreparedDocument& prepared = picture.Opened.Prepared;
-    switch (prepared.Status) {
-    case OpenStatus::Ready: return {};
-    case OpenStatus::Unreadable: return OneLine(prepared.Message); // names the file and the system's reason
-    case OpenStatus::Refused:
-        return fileName + ": " + (prepared.Message.empty() ? "refused by its reader" : OneLine(prepared.Message));
-    case OpenStatus::UnknownFormat: return fileName + ": unknown file format";
-    case OpenStatus::PcPicture: return fileName + ": PC pictures (BMP, GIF, PNG) are not supported here yet";
-    }
-    return fileName + ": cannot be opened";
 }
 
 // ---- Information ------------------------------------------------------------
@@ -227,10 +167,31 @@ int RunInfo(const CliRequest& request, const Palette& palette)
     return status;
 }
 
+std::string NoRemapTarget(const std::string& input, const std::string& output)
+{
+    return input + ": a PC picture converts only to " + RemapTargetExtensionList() + ", not to " + output;
+}
+
+// Opens an input by the road its command and kind call for. The output's
+// extension chooses the type a PC picture is converted to.
+std::string OpenInput(const CliRequest& request, const Palette& palette, const std::string& input,
+                      const std::string& output, CliPicture& picture)
+{
+    if (request.Action == Command::Import)
+        return OpenImported(palette, input, picture);
+    if (request.Action == Command::Convert && IsPcPictureName(input)) {
+        const std::optional<RemapTarget> target = RemapTargetOfName(output);
+        if (!target)
+            return NoRemapTarget(input, output);
+        return OpenThroughRemap(palette, input, *target, request.Remap, picture);
+    }
+    return OpenAsAtStart(palette, input, picture);
+}
+
 int RunSingle(const CliRequest& request, const Palette& palette, const OutputFormat& format)
 {
     CliPicture picture;
-    std::string failure = OpenAsAtStart(palette, request.Inputs.front(), picture);
+    std::string failure = OpenInput(request, palette, request.Inputs.front(), *request.Output, picture);
     if (failure.empty())
         failure = WriteOutput(picture, format, *request.Output);
     if (failure.empty())
@@ -239,11 +200,20 @@ int RunSingle(const CliRequest& request, const Palette& palette, const OutputFor
     return ExitFailure;
 }
 
-int RunConvert(const CliRequest& request, const Palette& palette)
+// convert with -o, and import: the output's extension chooses the format.
+int RunToNamedOutput(const CliRequest& request, const Palette& palette)
 {
-    const std::optional<OutputFormat> format = FormatOfName(*request.Output);
+    const std::string& input = request.Inputs.front();
+    const std::string& output = *request.Output;
+    // For a PC picture the list of its target types says more than any
+    // other complaint about the extension.
+    if (request.Action == Command::Convert && IsPcPictureName(input) && !RemapTargetOfName(output)) {
+        ReportFailure(NoRemapTarget(input, output));
+        return ExitFailure;
+    }
+    const std::optional<OutputFormat> format = FormatOfName(output);
     if (!format) {
-        ReportFailure(*request.Output + ": no picture format is written with this extension");
+        ReportFailure(output + ": no picture format is written with this extension");
         return ExitFailure;
     }
     return RunSingle(request, palette, *format);
@@ -274,7 +244,7 @@ int RunBatch(const CliRequest& request, const Palette& palette)
             failure = input + ": its output " + output + " is also the output of an earlier input";
         CliPicture picture;
         if (failure.empty())
-            failure = OpenAsAtStart(palette, input, picture);
+            failure = OpenInput(request, palette, input, output, picture);
         if (failure.empty())
             failure = WriteOutput(picture, *format, output);
         if (!failure.empty()) {
@@ -303,7 +273,8 @@ int RunCommand(const CliRequest& request)
     case Command::Info: return RunInfo(request, palette);
     case Command::Render: return RunSingle(request, palette, {OutputKind::Rendered});
     case Command::Values: return RunSingle(request, palette, {OutputKind::Values});
-    case Command::Convert: return request.isBatch() ? RunBatch(request, palette) : RunConvert(request, palette);
+    case Command::Convert: return request.isBatch() ? RunBatch(request, palette) : RunToNamedOutput(request, palette);
+    case Command::Import: return RunToNamedOutput(request, palette);
     case Command::Help: break;
     }
     return ExitSuccess;

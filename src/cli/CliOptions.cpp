@@ -1,7 +1,9 @@
 #include "cli/CliOptions.h"
 
+#include "app/PictureImport.h"
+#include "cli/CliNumbers.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace qw::cli {
 
@@ -23,9 +25,18 @@ Commands:
                           does in the editor: .mic .gr9 .g10 .g11 .inp .qwf .raw
                           .mcp .cin .hip .rip .plm .pzm; .png renders instead.
                           The file gets the format's lower-case extension.
+                          A PC picture IN is converted to the type of OUT's
+                          extension as the editor's Remap Colors dialog does on
+                          OK (types .mic .inp .g10 .raw .hip .cin .rip .pzm),
+                          with the remap options below.
   convert IN... --to EXT --output-dir DIR
                           Convert every input to DIR/<input base name>.EXT; goes
-                          on after a failing file.
+                          on after a failing file. PC pictures among the inputs
+                          are converted as above.
+  import IN -o OUT        Take an indexed picture (.bmp .gif .png, 8 bits per
+                          pixel, palette indices in the editor's colour grid
+                          order) as the editor's Import command does, and save
+                          it as convert does: an Atari extension or .png.
 
 Options:
   -o, --output FILE       The output file.
@@ -40,9 +51,25 @@ Options:
                           either the built-in palette is used unadjusted.
   -h, --help              Print this text.
 
+Remap options (convert with a PC picture only; each one left out keeps the value
+the Remap Colors dialog starts with):
+  --dither NAME           none (the default), floyd-steinberg, jarvis, stucki,
+                          burkes, fan, sierra3, sierra2, sierra-lite, atkinson,
+                          shiau-fan4, shiau-fan5.
+  --brightness N          -255 to 255, default 0.
+  --contrast N            -100 to 100, default 0.
+  --saturation N          -255 to 255, default 0.
+  --registers I,I,...     Colour list indices (0 to 255; the source's distinct
+                          colours in order of first appearance) for the cells of
+                          the first register strip from cell 0 on, at most 16;
+                          any other cell i keeps colour i. For every type but
+                          MIC and G10 cell 0 is black and its value ignored.
+  --registers2 I,I,...    The same for the second strip, which only RAW uses
+                          (its cell 0 is black too).
+
 Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
-.apc .pzm .ilc, each opened as by the editor right after its start. PC pictures
-(.bmp .gif .png) are not supported yet.
+.apc .pzm .ilc, each opened as by the editor right after its start; PC pictures
+(.bmp .gif .png .jpg .jpeg) with convert and import only.
 
 Exit status: 0 on success; 1 on any failure, with one line on standard error
 for each failure, naming the file and the reason. info and a batch conversion
@@ -62,38 +89,17 @@ ParsedArguments Misuse(std::string reason)
     return parsed;
 }
 
-std::optional<int> ParseLevel(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < -AdjustmentLimit || value > AdjustmentLimit)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<PaletteAdjustment> ParseAdjustment(const std::string& text)
 {
-    std::vector<int> levels;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        const std::optional<int> level = ParseLevel(text.substr(start, comma - start));
-        if (!level)
-            return std::nullopt;
-        levels.push_back(*level);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    if (levels.size() != 3)
+    const std::optional<std::vector<int>> levels = ParseIntegerList(text, -AdjustmentLimit, AdjustmentLimit);
+    if (!levels || levels->size() != 3)
         return std::nullopt;
-    return PaletteAdjustment{levels[0], levels[1], levels[2]};
+    return PaletteAdjustment{(*levels)[0], (*levels)[1], (*levels)[2]};
 }
 
 // Where the value of an option goes, or nullptr for an unknown option.
 std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::string>& adjustment,
-                                    const std::string& name)
+                                    RemapOptionTexts& remap, const std::string& name)
 {
     if (name == "-o" || name == "--output")
         return &request.Output;
@@ -105,7 +111,7 @@ std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::stri
         return &request.PalettePath;
     if (name == "--adjust")
         return &adjustment;
-    return nullptr;
+    return RemapOptionSlot(remap, name);
 }
 
 std::optional<Command> CommandNamed(const std::string& name)
@@ -118,13 +124,18 @@ std::optional<Command> CommandNamed(const std::string& name)
         return Command::Values;
     if (name == "convert")
         return Command::Convert;
+    if (name == "import")
+        return Command::Import;
     return std::nullopt;
 }
 
 // What is wrong with the combination of files and options for the command, or empty.
-std::string CheckCombination(const CliRequest& request, const std::string& command)
+std::string CheckCombination(const CliRequest& request, const std::string& command, const std::string& remapOption)
 {
     const bool batchOption = request.TargetFormat || request.OutputFolder;
+    const bool pcInput = std::any_of(request.Inputs.begin(), request.Inputs.end(), IsPcPictureName);
+    if (!remapOption.empty() && (request.Action != Command::Convert || !pcInput))
+        return remapOption + " applies only to convert with a PC picture (.bmp .gif .png .jpg .jpeg)";
     switch (request.Action) {
     case Command::Help: break;
     case Command::Info:
@@ -146,6 +157,10 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
             return "a batch conversion takes --to EXT and --output-dir DIR, and no -o";
         }
         break;
+    case Command::Import:
+        if (batchOption || request.Inputs.size() != 1 || !request.Output)
+            return "import takes one file and -o OUT";
+        break;
     }
     return {};
 }
@@ -160,6 +175,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
 
     CliRequest request;
     std::optional<std::string> adjustment;
+    RemapOptionTexts remap;
     std::vector<std::string> positionals;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -174,7 +190,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         }
         const std::size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
         const std::string name = argument.substr(0, equals);
-        std::optional<std::string>* slot = SlotFor(request, adjustment, name);
+        std::optional<std::string>* slot = SlotFor(request, adjustment, remap, name);
         if (slot == nullptr)
             return Misuse("unknown option " + name);
         if (slot->has_value())
@@ -205,7 +221,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
             return Misuse("--adjust " + *adjustment + ": expected three integers BLACK,WHITE,SATURATION from -" +
                           std::to_string(AdjustmentLimit) + " to " + std::to_string(AdjustmentLimit));
     }
-    if (std::string problem = CheckCombination(request, positionals.front()); !problem.empty())
+    if (std::string problem = ParseRemapOptions(remap, request.Remap); !problem.empty())
+        return Misuse(std::move(problem));
+    if (std::string problem = CheckCombination(request, positionals.front(), FirstRemapOptionGiven(remap));
+        !problem.empty())
         return Misuse(std::move(problem));
 
     ParsedArguments parsed;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "cli/CliRemapOptions.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qw::cli {
 
-enum class Command { Help, Info, Render, Values, Convert };
+enum class Command { Help, Info, Render, Values, Convert, Import };
 
 // Black level, white level and saturation of the built-in palette's adjustment.
 struct PaletteAdjustment {
@@ -24,6 +26,7 @@ struct CliRequest {
     std::optional<std::string> OutputFolder; // --output-dir: folder of a batch conversion
     std::optional<std::string> PalettePath;  // --palette
     std::optional<PaletteAdjustment> Adjustment;
+    RemapSettings Remap; // how convert turns a PC picture into an Atari one
 
     bool isBatch() const { return TargetFormat.has_value(); }
 };

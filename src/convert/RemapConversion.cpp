@@ -276,6 +276,13 @@ FileImage RemapResultBitmap(const RemapOutput& output)
     return file;
 }
 
+QImage RemapSourcePart(const QImage& source)
+{
+    return source
+        .copy(0, 0, std::min(source.width(), RemapPictureWidth), std::min(source.height(), RemapPictureHeight))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 ColorPicture ColorPictureFromImage(const QImage& image)
 {
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);

@@ -9,7 +9,9 @@
 namespace qw {
 
 // Every remapped picture is 320 PC pixels wide: two for each picture column.
+// No type has more lines than RIP's 238.
 inline constexpr int RemapPictureWidth = 320;
+inline constexpr int RemapPictureHeight = 238;
 
 // What the user has chosen in the remap dialog, apart from the adjustments.
 struct RemapChoice {
@@ -65,6 +67,11 @@ RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const C
 // whose palette is the slots and whose pixels are slot numbers (the lowest
 // slot of each preview colour).
 FileImage RemapResultBitmap(const RemapOutput& output);
+
+// The part of a source the conversion reads (its top left 320 x 238 pixels,
+// as opaque colours): the only part the adjustments need to touch, so a
+// move of a track bar stays quick for any source.
+QImage RemapSourcePart(const QImage& source);
 
 // Conversions between the toolkit's pictures and the remap's plain ones.
 ColorPicture ColorPictureFromImage(const QImage& image);

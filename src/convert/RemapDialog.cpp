@@ -169,11 +169,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
 void RemapDialog::begin(const QImage& source, const AtariColors& palette)
 {
     palette_ = palette;
-    // The conversion reads no further than the preview reaches, so only this
-    // part is adjusted: a move of a track bar stays quick for any source.
-    // Taken as opaque colours, as the colour list reads them.
-    sourcePart_ = source.copy(0, 0, std::min(source.width(), PictureWidth), std::min(source.height(), PictureHeight))
-                      .convertToFormat(QImage::Format_RGB32);
+    sourcePart_ = RemapSourcePart(source);
 
     {
         const QSignalBlocker quiet(dithers_);

@@ -43,8 +43,8 @@ public:
     void done(int result) override;
 
 private:
-    static constexpr int PictureWidth = 320;
-    static constexpr int PictureHeight = 238;
+    static constexpr int PictureWidth = RemapPictureWidth;
+    static constexpr int PictureHeight = RemapPictureHeight;
     static constexpr int FirstStrip = 0;
     static constexpr int SecondStrip = 1;
 

@@ -1,4 +1,5 @@
 // The command-line tool, run as a separate process on fixtures made here.
+#include "cli/CliRun.h"
 #include "support/TestPicture.h"
 
 #include "palette/AtariPalette.h"
@@ -7,57 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
-extern char** environ;
-
 namespace qw::test {
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// Runs the tool with its output streams captured in files of their own folder.
-CliRun RunCli(const std::vector<std::string>& arguments)
-{
-    static const TempFolder streams;
-    const std::string outPath = streams.path("stdout");
-    const std::string errPath = streams.path("stderr");
-    std::vector<std::string> words = {QW_CLI_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, QW_CLI_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    CliRun run;
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Text(ReadAll(outPath));
-    run.Err = Text(ReadAll(errPath));
-    return run;
-}
 
 constexpr std::uint8_t MicColors[4] = {0x00, 0x36, 0x84, 0xCA};
 constexpr int ScreenBytes = 7680;

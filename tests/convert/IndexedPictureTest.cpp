@@ -127,7 +127,7 @@ void PutTable(Bytes& out, const std::vector<Color>& table)
     }
 }
 
-struct GifSpec {
+struct GifLayout {
     int Width = 1;
     int Height = 1;
     std::vector<Color> Global;
@@ -137,25 +137,25 @@ struct GifSpec {
     std::vector<Code> Codes;
 };
 
-Bytes Gif(const GifSpec& spec)
+Bytes Gif(const GifLayout& layout)
 {
     Bytes out = {'G', 'I', 'F', '8', '9', 'a'};
-    PutLittleEndian(out, static_cast<unsigned>(spec.Width), 2);
-    PutLittleEndian(out, static_cast<unsigned>(spec.Height), 2);
-    out.push_back(spec.Global.empty() ? 0 : static_cast<std::uint8_t>(0x80 | (TableBits(spec.Global) - 1)));
+    PutLittleEndian(out, static_cast<unsigned>(layout.Width), 2);
+    PutLittleEndian(out, static_cast<unsigned>(layout.Height), 2);
+    out.push_back(layout.Global.empty() ? 0 : static_cast<std::uint8_t>(0x80 | (TableBits(layout.Global) - 1)));
     out.insert(out.end(), {0, 0});
-    PutTable(out, spec.Global);
+    PutTable(out, layout.Global);
     out.insert(out.end(), {0x21, 0xF9, 4, 0, 0, 0, 0, 0}); // an extension to skip
     out.push_back(0x2C);
-    for (unsigned field : {0u, 0u, static_cast<unsigned>(spec.Width), static_cast<unsigned>(spec.Height)})
+    for (unsigned field : {0u, 0u, static_cast<unsigned>(layout.Width), static_cast<unsigned>(layout.Height)})
         PutLittleEndian(out, field, 2);
-    int flags = spec.Interlaced ? 0x40 : 0;
-    if (!spec.Local.empty())
-        flags |= 0x80 | (TableBits(spec.Local) - 1);
+    int flags = layout.Interlaced ? 0x40 : 0;
+    if (!layout.Local.empty())
+        flags |= 0x80 | (TableBits(layout.Local) - 1);
     out.push_back(static_cast<std::uint8_t>(flags));
-    PutTable(out, spec.Local);
-    out.push_back(static_cast<std::uint8_t>(spec.MinimumCodeSize));
-    const Bytes data = PackCodes(spec.Codes);
+    PutTable(out, layout.Local);
+    out.push_back(static_cast<std::uint8_t>(layout.MinimumCodeSize));
+    const Bytes data = PackCodes(layout.Codes);
     for (std::size_t at = 0; at < data.size(); at += 255) {
         const std::size_t length = std::min<std::size_t>(255, data.size() - at);
         out.push_back(static_cast<std::uint8_t>(length));

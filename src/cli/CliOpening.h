@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/DocumentOpener.h"
+#include "cli/CliRemapOptions.h"
+#include "convert/TargetColors.h"
+#include "core/AppState.h"
+
+#include <memory>
+#include <string>
+
+namespace qw::cli {
+
+// A picture with an application state of its own, so that what one file
+// leaves behind (the New Image choice, the document table, the screen memory)
+// never reaches the next.
+struct CliPicture {
+    std::unique_ptr<AppState> State;
+    OpenedPicture Opened;
+
+    AppState& state() { return *State; }
+    const DocumentRecord& record() const { return State->active(); }
+    const PictureBitmap& bitmap() const { return *Opened.Bitmap; }
+};
+
+// The roads a file takes to become a picture. Each returns an empty string
+// on success, otherwise one line that names the file and the reason.
+
+// Opens an Atari picture as the editor does right after its start. A PC
+// picture is refused: it needs a target type, which only convert knows.
+std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, CliPicture& picture);
+
+// Converts a PC picture to the target type as the remap dialog does.
+std::string OpenThroughRemap(const Palette& palette, const std::string& fileName, RemapTarget target,
+                             const RemapSettings& settings, CliPicture& picture);
+
+// Takes an indexed BMP, GIF or PNG picture as the Import command does.
+std::string OpenImported(const Palette& palette, const std::string& fileName, CliPicture& picture);
+
+} // namespace qw::cli

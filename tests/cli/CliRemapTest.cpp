@@ -1,0 +1,280 @@
+// PC pictures through the command-line tool: the remap of convert and the
+// import of indexed pictures, on pictures made here.
+#include "cli/CliRun.h"
+#include "support/TestPicture.h"
+
+#include "convert/TargetColors.h"
+#include "palette/AtariPalette.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace qw::test {
+namespace {
+
+constexpr int ScreenBytes = 7680; // a MIC picture: 192 lines of 40 bytes
+
+// Well apart, so that each keeps an Atari colour of its own.
+const std::array<QRgb, 4> StripeColors = {qRgb(0, 0, 0), qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(60, 60, 220)};
+
+Color ColorOf(QRgb rgb) { return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+// Four upright stripes of 80 PC pixels (40 picture columns) over the whole
+// MIC picture, in the order of StripeColors.
+QImage Stripes()
+{
+    QImage image(320, 192, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, StripeColors[x / 80]);
+    return image;
+}
+
+// A smooth gradient whose first four pixels are the stripe colours, so that
+// these become the first colour list entries; every adjustment, dithering
+// and register choice changes how the gradient is matched.
+QImage Photo()
+{
+    QImage image(320, 192, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 319, y * 255 / 191, 255 - x * 255 / 319));
+    for (int i = 0; i < 4; ++i)
+        image.setPixel(i, 0, StripeColors[i]);
+    return image;
+}
+
+// The index of the stripe (0..3) as the palette index of each pixel, with a
+// palette of 256 entries: the stripe colours, then entry 0 repeated.
+QImage IndexedStripes()
+{
+    QImage image(320, 192, QImage::Format_Indexed8);
+    QList<QRgb> table(256, StripeColors[0]);
+    std::copy(StripeColors.begin(), StripeColors.end(), table.begin());
+    image.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, static_cast<uint>(x / 80));
+    return image;
+}
+
+// The register index of a picture column in a MIC file.
+int MicIndex(const Bytes& file, int column, int row)
+{
+    return file[row * 40 + column / 4] >> (6 - 2 * (column % 4)) & 3;
+}
+
+// The register index of the middle of each stripe on a few rows, or -1 where
+// the rows of a stripe disagree.
+std::array<int, 4> StripeIndexes(const Bytes& mic)
+{
+    std::array<int, 4> indexes{};
+    for (int stripe = 0; stripe < 4; ++stripe) {
+        const int column = 40 * stripe + 20;
+        indexes[stripe] = MicIndex(mic, column, 0);
+        for (const int row : {1, 95, 191})
+            if (MicIndex(mic, column, row) != indexes[stripe])
+                indexes[stripe] = -1;
+    }
+    return indexes;
+}
+
+std::string TypeLine(const std::string& info)
+{
+    const std::size_t start = info.find("type: ");
+    return start == std::string::npos ? std::string() : info.substr(start, info.find('\n', start) - start);
+}
+
+class CliRemapTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const Palette palette;
+
+    std::string save(const QImage& image, const std::string& name) const
+    {
+        const std::string path = folder.path(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(path)));
+        return path;
+    }
+
+    // The register a colour gets: the nearest Atari colour, even for every type but G10.
+    std::uint8_t Register(QRgb color) const
+    {
+        return AverageColorAtari(ColorOf(color), palette.AtariPalette) & 0xFE;
+    }
+};
+
+TEST_F(CliRemapTest, ConvertedPcPictureReadsBackAsTheTypeOfTheOutput)
+{
+    const std::string photo = save(Photo(), "photo.png");
+    for (const char* type : {"MIC", "INP", "G10", "RAW", "HIP", "CIN", "RIP", "PZM"}) {
+        SCOPED_TRACE(type);
+        const std::string output = folder.path("photo." + QString(type).toLower().toStdString());
+        const CliRun convert = RunCli({"convert", photo, "-o", output});
+        ASSERT_EQ(convert.Status, 0) << convert.Err;
+        EXPECT_EQ(convert.Err, "");
+        const CliRun info = RunCli({"info", output});
+        EXPECT_EQ(info.Status, 0) << info.Err;
+        EXPECT_EQ(TypeLine(info.Out), std::string("type: ") + type);
+    }
+}
+
+TEST_F(CliRemapTest, BatchConvertsPcPicturesAmongAtariOnes)
+{
+    const std::string photo = save(Photo(), "photo.png");
+    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string out = folder.path("out");
+    std::filesystem::create_directory(out);
+    const CliRun run = RunCli({"convert", photo, mic, "--to", "rip", "--output-dir", out, "--dither", "fan"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    for (const char* name : {"/photo.rip", "/picture.rip"})
+        EXPECT_EQ(TypeLine(RunCli({"info", out + name}).Out), "type: RIP") << name;
+}
+
+TEST_F(CliRemapTest, MicRegistersComeFromTheColourListCellByCell)
+{
+    const std::string stripes = save(Stripes(), "stripes.bmp");
+    const struct {
+        std::vector<std::string> Options;
+        std::array<int, 4> ListIndexOfRegister;
+        std::array<int, 4> RegisterOfStripe; // -1: a colour no register holds
+    } cases[] = {
+        {{}, {0, 1, 2, 3}, {0, 1, 2, 3}}, // as the dialog starts: cell i holds colour i
+        {{"--registers", "3,2,1,0"}, {3, 2, 1, 0}, {3, 2, 1, 0}},
+        // The cells not given keep their colour; a colour two registers hold
+        // is written as the lower one.
+        {{"--registers", "2,0"}, {2, 0, 2, 3}, {1, -1, 0, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Options));
+        const std::string output = folder.path("stripes.mic");
+        std::vector<std::string> arguments = {"convert", stripes, "-o", output};
+        arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const Bytes mic = ReadAll(output);
+        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(mic[ScreenBytes + r], Register(StripeColors[c.ListIndexOfRegister[r]])) << "register " << r;
+        const std::array<int, 4> found = StripeIndexes(mic);
+        for (int stripe = 0; stripe < 4; ++stripe) {
+            if (c.RegisterOfStripe[stripe] >= 0) {
+                EXPECT_EQ(found[stripe], c.RegisterOfStripe[stripe]) << "stripe " << stripe;
+            }
+        }
+    }
+}
+
+TEST_F(CliRemapTest, EachRemapOptionChangesTheConversion)
+{
+    const std::string photo = save(Photo(), "photo.png");
+    const struct {
+        std::string Option;
+        std::string Value;
+        std::string Extension;
+    } cases[] = {
+        {"--dither", "floyd-steinberg", ".mic"}, {"--dither", "shiau-fan5", ".cin"},
+        {"--brightness", "100", ".mic"},         {"--contrast", "-50", ".mic"},
+        {"--saturation", "-255", ".mic"},        {"--registers", "0,5,9,14", ".mic"},
+        {"--registers2", "0,5,9,14", ".raw"}, // only RAW uses the second strip
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Option + " " + c.Value);
+        const std::string plain = folder.path("plain" + c.Extension);
+        const std::string changed = folder.path("changed" + c.Extension);
+        ASSERT_EQ(RunCli({"convert", photo, "-o", plain}).Status, 0);
+        const CliRun run = RunCli({"convert", photo, "-o", changed, c.Option, c.Value});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(ReadAll(changed), ReadAll(plain));
+    }
+}
+
+TEST_F(CliRemapTest, FixedBlackCellsIgnoreTheIndexGiven)
+{
+    // The first register of INP is black whatever colour cell 0 is given.
+    const std::string photo = save(Photo(), "photo.png");
+    ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("zero.inp"), "--registers", "0,1,2,3"}).Status, 0);
+    ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("three.inp"), "--registers", "3,1,2,3"}).Status, 0);
+    EXPECT_EQ(ReadAll(folder.path("three.inp")), ReadAll(folder.path("zero.inp")));
+}
+
+TEST_F(CliRemapTest, ImportTakesPaletteIndicesAsAtariData)
+{
+    for (const char* input : {"indexed.bmp", "indexed.png"}) {
+        SCOPED_TRACE(input);
+        const std::string indexed = save(IndexedStripes(), input);
+        const std::string output = folder.path("imported.mic");
+        const CliRun run = RunCli({"import", indexed, "-o", output});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const Bytes mic = ReadAll(output);
+        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(mic[ScreenBytes + r], AverageColorAtari(ColorOf(StripeColors[r]), palette.AtariPalette));
+        EXPECT_EQ(StripeIndexes(mic), (std::array<int, 4>{0, 1, 2, 3}));
+    }
+
+    const std::string shown = folder.path("imported.png");
+    ASSERT_EQ(RunCli({"import", folder.path("indexed.bmp"), "-o", shown}).Status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(shown)).size(), QSize(320, 192));
+}
+
+TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
+{
+    const std::string photo = save(Photo(), "photo.png");
+    const std::string trueColor = save(Stripes().convertToFormat(QImage::Format_RGB888), "true-color.bmp");
+    const Bytes png = ReadAll(photo);
+    const std::string truncated = folder.write("truncated.png", Bytes(png.begin(), png.begin() + png.size() / 2));
+    const std::string notAPicture = folder.write("text.png", Bytes(100, 'x'));
+    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string out = folder.path("out.mic");
+    const std::string targets = ".mic .inp .g10 .raw .hip .cin .rip .pzm";
+
+    const struct {
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Named; // what the message must name
+    } cases[] = {
+        {{"convert", photo, "-o", out, "--dither", "floyd"}, {"--dither floyd", "floyd-steinberg"}},
+        {{"convert", photo, "-o", out, "--brightness", "256"}, {"--brightness 256", "-255 to 255"}},
+        {{"convert", photo, "-o", out, "--brightness", "-256"}, {"--brightness -256"}},
+        {{"convert", photo, "-o", out, "--contrast", "101"}, {"--contrast 101", "-100 to 100"}},
+        {{"convert", photo, "-o", out, "--saturation", "1.5"}, {"--saturation 1.5"}},
+        {{"convert", photo, "-o", out, "--registers", "0,1,,2"}, {"--registers 0,1,,2"}},
+        {{"convert", photo, "-o", out, "--registers", "256"}, {"--registers 256"}},
+        {{"convert", photo, "-o", out, "--registers", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}, {"16"}},
+        {{"convert", photo, "-o", out, "--registers2", "-1"}, {"--registers2 -1"}},
+        {{"convert", mic, "-o", out, "--contrast", "10"}, {"--contrast", "PC picture"}},
+        {{"render", photo, "-o", folder.path("a.png"), "--dither", "fan"}, {"--dither"}},
+        {{"convert", photo, "-o", folder.path("photo.gr9")}, {photo, targets, "photo.gr9"}},
+        {{"convert", photo, "-o", folder.path("shown.png")}, {photo, targets}},
+        {{"render", photo, "-o", folder.path("shown.png")}, {photo, "convert"}},
+        {{"info", photo}, {photo, "convert"}},
+        {{"convert", truncated, "-o", out}, {truncated}},
+        {{"convert", notAPicture, "-o", out}, {notAPicture}},
+        {{"import", truncated, "-o", out}, {truncated}},
+        {{"import", notAPicture, "-o", out}, {notAPicture}},
+        {{"import", trueColor, "-o", out}, {trueColor, "Only 8 Bits Per Pixel !"}},
+        {{"import", save(Stripes(), "photo.jpg"), "-o", out}, {"photo.jpg", ".bmp .gif .png"}},
+        {{"import", photo, mic, "-o", out}, {"import takes one file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Arguments));
+        const CliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        for (const std::string& named : c.Named)
+            EXPECT_NE(run.Err.find(named), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("photo.gr9")));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("shown.png")));
+    }
+}
+
+} // namespace
+} // namespace qw::test
