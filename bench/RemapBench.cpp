@@ -48,6 +48,23 @@ void Remap(benchmark::State& state)
 BENCHMARK(Remap)->ArgsProduct({benchmark::CreateDenseRange(0, RemapTargetCount - 1, 1), {0, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// What opening a large photograph costs before the first conversion: its
+// colour list and the adjusted part the conversion reads.
+void OpenLargeSource(benchmark::State& state)
+{
+    QImage large(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            line[x] = qRgb(x % 7, y % 5, (x + y) % 3); // 105 colours: the whole picture is read
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ColorListOfImage(large));
+        benchmark::DoNotOptimize(ColorPictureFromImage(ApplyBCS(RemapSourcePart(large), 300, 40, 350)));
+    }
+}
+BENCHMARK(OpenLargeSource)->Unit(benchmark::kMillisecond);
+
 void AdjustSource(benchmark::State& state)
 {
     const QImage source = ImageFromColorPicture(PhotographLike());

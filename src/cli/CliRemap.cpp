@@ -69,7 +69,7 @@ PreparedDocument RemapPcPicture(AppState& state, NewImageState& newImage, const 
         failure.Message = source.Message;
         return failure;
     }
-    const ColorList colors = BuildColorList(ColorPictureFromImage(source.Picture));
+    const ColorList colors = ColorListOfImage(source.Picture);
     const RemapOutput output = RemapImage(RemapChoiceFor(target, settings), colors,
                                           AdjustedSource(source.Picture, settings), state.ThePalette.AtariPalette);
     // The folder only decides the document's name, which no output here uses.

@@ -176,6 +176,22 @@ private:
     std::unordered_map<int, std::optional<std::vector<std::uint16_t>>> cubes_;
 };
 
+// The positions of a kernel that receive a share of the error.
+struct KernelTap {
+    int dx, dy;
+    double weight;
+};
+
+std::vector<KernelTap> TapsOf(const DitherKernel& kernel)
+{
+    std::vector<KernelTap> taps;
+    for (int row = 0; row < KernelRows; ++row)
+        for (int column = 0; column < KernelColumns; ++column)
+            if (kernel[row][column] != 0)
+                taps.push_back({column + KernelLeftmostOffset, row, kernel[row][column]});
+    return taps;
+}
+
 // Per-channel error grid with a margin wide enough for every kernel position:
 // three columns to the left, two to the right, two rows below.
 class ErrorGrid {
@@ -206,6 +222,7 @@ ColorPicture DiffuseErrors(const ColorPicture& area, const DitherKernel& kernel,
         return output;
     DitherCandidates entries(palette.first(candidates));
 
+    const std::vector<KernelTap> taps = TapsOf(kernel);
     ErrorGrid errors(output.width, output.height);
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
@@ -218,19 +235,15 @@ ColorPicture DiffuseErrors(const ColorPicture& area, const DitherKernel& kernel,
             output.set(x, y, palette[chosen]);
             const Channels chosenChannels = ChannelsOf(palette[chosen]);
 
-            for (int ch = 0; ch < ChannelCount; ++ch) {
-                // Only the sum is rounded to double: the product keeps extended
-                // precision, so tiny errors are not lost before they add up.
-                const long double error = v[ch] - chosenChannels[ch];
-                for (int row = 0; row < KernelRows; ++row) {
-                    for (int column = 0; column < KernelColumns; ++column) {
-                        const double weight = kernel[row][column];
-                        if (weight == 0)
-                            continue;
-                        double& cell = errors.at(x + column + KernelLeftmostOffset, y + row)[ch];
-                        cell = static_cast<double>(cell + error * weight);
-                    }
-                }
+            // Only the sums are rounded to double: the products keep extended
+            // precision, so tiny errors are not lost before they add up.
+            std::array<long double, ChannelCount> error;
+            for (int ch = 0; ch < ChannelCount; ++ch)
+                error[ch] = v[ch] - chosenChannels[ch];
+            for (const KernelTap& tap : taps) {
+                Channels& cell = errors.at(x + tap.dx, y + tap.dy);
+                for (int ch = 0; ch < ChannelCount; ++ch)
+                    cell[ch] = static_cast<double>(cell[ch] + error[ch] * tap.weight);
             }
         }
     }

@@ -276,6 +276,23 @@ FileImage RemapResultBitmap(const RemapOutput& output)
     return file;
 }
 
+ColorList ColorListOfImage(const QImage& image)
+{
+    constexpr int StripRows = 64;
+    ColorListBuilder builder;
+    for (int top = 0; top < image.height(); top += StripRows) {
+        const QImage strip =
+            image.copy(0, top, image.width(), std::min(StripRows, image.height() - top)).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < strip.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+            for (int x = 0; x < strip.width(); ++x)
+                if (!builder.add(MakeColor(qRed(line[x]), qGreen(line[x]), qBlue(line[x]))))
+                    return builder.finish();
+        }
+    }
+    return builder.finish();
+}
+
 QImage RemapSourcePart(const QImage& source)
 {
     return source

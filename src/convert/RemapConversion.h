@@ -68,6 +68,11 @@ RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const C
 // slot of each preview colour).
 FileImage RemapResultBitmap(const RemapOutput& output);
 
+// BuildColorList of a toolkit picture of any size and format, read a strip
+// of rows at a time and only until the list is full, so that a huge source
+// is never copied whole.
+ColorList ColorListOfImage(const QImage& image);
+
 // The part of a source the conversion reads (its top left 320 x 238 pixels,
 // as opaque colours): the only part the adjustments need to touch, so a
 // move of a track bar stays quick for any source.

@@ -183,7 +183,7 @@ void RemapDialog::begin(const QImage& source, const AtariColors& palette)
     selectedCell_ = {0, 0};
     gridCell_ = {0, 0};
 
-    colors_ = BuildColorList(ColorPictureFromImage(source));
+    colors_ = ColorListOfImage(source);
 
     AdjustSource();
     ReplaceHint(sourceLabel_, UniqueColorsHint(colors_.count));

@@ -1,6 +1,5 @@
 #include "convert/TargetColors.h"
 
-#include <unordered_set>
 
 namespace qw {
 namespace {
@@ -73,23 +72,32 @@ RegisterStrip StripValues(const ColorList& list, const RegisterIndexes& indexes,
 
 } // namespace
 
-ColorList BuildColorList(const ColorPicture& source)
+bool ColorListBuilder::add(Color color)
 {
-    ColorList list;
-    if (source.pixels.empty())
-        return list;
-    std::unordered_set<Color> seen;
-    list.count = 0;
-    for (const Color color : source.pixels) {
-        if (seen.insert(color).second) {
-            list.colors[list.count++] = color;
-            if (list.count == ColorListCapacity)
-                break;
-        }
+    if (list_.count < ColorListCapacity && seen_.insert(color).second)
+        list_.colors[list_.count++] = color;
+    return list_.count < ColorListCapacity;
+}
+
+ColorList ColorListBuilder::finish() const
+{
+    ColorList list = list_;
+    if (list.count == 0) {
+        list.colors[0] = Black;
+        list.count = 1;
     }
     for (int i = list.count; i < ColorListCapacity; ++i)
         list.colors[i] = list.colors[0];
     return list;
+}
+
+ColorList BuildColorList(const ColorPicture& source)
+{
+    ColorListBuilder builder;
+    for (const Color color : source.pixels)
+        if (!builder.add(color))
+            break;
+    return builder.finish();
 }
 
 AtariValue AverageColorAtari(Color color, const AtariColors& palette)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 
 namespace qw {
 
@@ -27,8 +28,19 @@ struct ColorList {
     int count = 1;
 };
 
-// Colours beyond the 256th distinct one are not recorded. An empty picture
-// gives a single black entry.
+// Collects a ColorList from colours in reading order. Colours beyond the
+// 256th distinct one are not recorded; no colour at all gives one black entry.
+class ColorListBuilder {
+public:
+    // False once the list is full: the rest of a picture cannot change it.
+    bool add(Color color);
+    ColorList finish() const;
+
+private:
+    ColorList list_{{}, 0};
+    std::unordered_set<Color> seen_;
+};
+
 ColorList BuildColorList(const ColorPicture& source);
 
 // The Atari colour value whose palette colour is nearest (squared RGB

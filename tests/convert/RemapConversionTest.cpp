@@ -199,6 +199,24 @@ TEST(RemapImageWhole, DitheringRespectsTheSourceSize)
     EXPECT_EQ(output.Preview.at(0, 20), output.Slots[0]);
 }
 
+TEST(RemapImageConversion, ColourListOfAToolkitPictureReadsEveryRowInOrder)
+{
+    // Rows beyond the first strip of rows, alpha ignored, and the same list
+    // as the plain picture gives.
+    QImage image(3, 70, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 0));
+    image.setPixel(2, 0, qRgba(1, 2, 3, 255));
+    image.setPixel(1, 69, qRgba(200, 100, 50, 128));
+    const ColorList list = ColorListOfImage(image);
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list.colors[0], MakeColor(10, 20, 30));
+    EXPECT_EQ(list.colors[1], MakeColor(1, 2, 3));
+    EXPECT_EQ(list.colors[2], MakeColor(200, 100, 50));
+    EXPECT_EQ(list.colors[3], list.colors[0]);
+    EXPECT_EQ(list.colors, BuildColorList(ColorPictureFromImage(image)).colors);
+    EXPECT_EQ(ColorListOfImage(QImage()).count, 1);
+}
+
 TEST(RemapImageConversion, ImageRoundTripKeepsColours)
 {
     ColorPicture picture(3, 2);
