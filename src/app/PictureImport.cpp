@@ -42,6 +42,13 @@ PcPictureLoad LoadPcPicture(const std::string& fileName)
     // The content decides, not the extension: a PNG saved as .bmp still opens.
     QImageReader reader(name);
     reader.setDecideFormatFromContent(true);
+    // The decoder refuses pictures beyond its allocation limit with a vague
+    // message; say plainly what is wrong.
+    const QSize size = reader.size();
+    const qint64 limitBytes = static_cast<qint64>(reader.allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && limitBytes > 0 && static_cast<qint64>(size.width()) * size.height() * 4 > limitBytes)
+        return {{}, "Cannot read " + fileName + ": the picture is too large (" + std::to_string(size.width()) + " x " +
+                        std::to_string(size.height()) + " pixels)"};
     PcPictureLoad load{reader.read(), {}};
     if (load.Picture.isNull())
         load.Message = "Cannot read " + fileName + ": " + reader.errorString().toStdString();

@@ -91,6 +91,40 @@ TEST(PictureImportOpen, UndecodablePicturesGiveTheirNameAndAReason)
     }
 }
 
+std::uint32_t Crc32(const Bytes& bytes, std::size_t from, std::size_t to)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t i = from; i < to; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims 30000 x 30000 pixels: the decoder would need
+// gigabytes, so it is refused with its size before any is allocated.
+TEST(PictureImportOpen, AHugePictureIsRefusedWithItsSize)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    Bytes png(encoded.begin(), encoded.end());
+    for (const std::size_t field : {16u, 20u}) // IHDR width and height, big-endian
+        for (int i = 0; i < 4; ++i)
+            png[field + i] = static_cast<std::uint8_t>(30000u >> (24 - 8 * i));
+    const std::uint32_t crc = Crc32(png, 12, 29); // the chunk type and its data
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+
+    const TempFolder folder;
+    const std::string name = folder.write("huge.png", png);
+    const PcPictureLoad load = LoadPcPicture(name);
+    EXPECT_TRUE(load.Picture.isNull());
+    EXPECT_EQ(load.Message, "Cannot read " + name + ": the picture is too large (30000 x 30000 pixels)");
+}
+
 TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
 {
     const TempFolder folder;
