@@ -73,7 +73,7 @@ ImportRoute ImportRouteFor(int filterItem, const std::string& fileName)
     return ImportRoute::None;
 }
 
-PreparedDocument ImportIndexedPicture(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
+PreparedDocument ImportIndexedBitmap(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
                                       const std::string& chosenFile, const std::string& folder)
 {
     ConvertedPicture converted = ConvertIndexedPicture(picture, state.ThePalette.AtariPalette);
@@ -104,17 +104,17 @@ PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, con
             return ImportFailure(state, OpenStatus::NotIndexed, {}, load.Message);
         return ImportFailure(state, OpenStatus::Refused, "Import", "Cannot import " + fileName + ": " + load.Message);
     }
-    return ImportIndexedPicture(state, newImage, *load.Picture, fileName, folder);
+    return ImportIndexedBitmap(state, newImage, *load.Picture, fileName, folder);
 }
 
 PreparedDocument ImportRemapResult(AppState& state, NewImageState& newImage, const RemapOutput& output,
                                    const std::string& chosenFile, const std::string& folder)
 {
-    const FileImage handOver = RemapResultBitmap(output);
+    const FileImage handOver = WriteRemapResult(output);
     const IndexedLoad load = ReadIndexedBmp(handOver);
     if (!load.Picture)
         return ImportFailure(state, OpenStatus::Refused, "Open", load.Message);
-    return ImportIndexedPicture(state, newImage, *load.Picture, chosenFile, folder);
+    return ImportIndexedBitmap(state, newImage, *load.Picture, chosenFile, folder);
 }
 
 } // namespace qw

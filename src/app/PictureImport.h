@@ -36,7 +36,7 @@ ImportRoute ImportRouteFor(int filterItem, const std::string& fileName);
 
 // Converts an indexed picture in the program's index convention and opens
 // the result as a document named by MakeImportName(chosenFile, ..., folder).
-PreparedDocument ImportIndexedPicture(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
+PreparedDocument ImportIndexedBitmap(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
                                       const std::string& chosenFile, const std::string& folder);
 
 // The Import command's road for a chosen file. A file that is not 8 bits per

@@ -229,7 +229,7 @@ RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const C
     return MatchToSlots(choice.Target, slotColors, dithered, adjusted.width, adjusted.height);
 }
 
-FileImage RemapResultBitmap(const RemapOutput& output)
+FileImage WriteRemapResult(const RemapOutput& output)
 {
     constexpr int HeaderSize = 14 + 40 + 256 * 4;
     const int width = output.Preview.width;

@@ -63,10 +63,11 @@ RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const 
 RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const ColorPicture& adjusted,
                        const AtariColors& palette);
 
-// The hand-over bitmap of a result: a 320-pixel-wide 8-bit Windows bitmap
-// whose palette is the slots and whose pixels are slot numbers (the lowest
-// slot of each preview colour).
-FileImage RemapResultBitmap(const RemapOutput& output);
+// Writes the hand-over bitmap of a result, the bytes of a 320-pixel-wide
+// 8-bit Windows bitmap whose palette is the slots and whose pixels are slot
+// numbers (the lowest slot of each preview colour). The import reads it
+// back from memory: it never needs to be a file.
+FileImage WriteRemapResult(const RemapOutput& output);
 
 // BuildColorList of a toolkit picture of any size and format, read a strip
 // of rows at a time and only until the list is full, so that a huge source

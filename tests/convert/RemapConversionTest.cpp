@@ -78,7 +78,7 @@ TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
     EXPECT_EQ(output.Preview.height, 192);
     EXPECT_EQ(output.UsedSlotCount, 2); // the filler's last slot (255) and slot 1
 
-    const FileImage bmp = RemapResultBitmap(output);
+    const FileImage bmp = WriteRemapResult(output);
     const std::size_t pixels = 1078;
     const std::size_t bottomRow = pixels;                         // row 191 is stored first
     const std::size_t topRow = pixels + 191 * 320;
@@ -92,7 +92,7 @@ TEST(RemapMatching, HandOverBitmapHeaderIsAPlainEightBitWindowsBitmap)
 {
     const TargetSlots slotColors = SlotsWith(Grey(0), {{5, MakeColor(1, 2, 3)}});
     const RemapOutput output = MatchToSlots(RemapTarget::RIP, slotColors, RowPicture({Grey(9)}), 1, 1);
-    const FileImage bmp = RemapResultBitmap(output);
+    const FileImage bmp = WriteRemapResult(output);
 
     ASSERT_EQ(bmp.size(), 1078u + 320u * 238u);
     EXPECT_EQ(bmp[0], 'B');
