@@ -12,16 +12,6 @@
 namespace qw {
 namespace {
 
-PreparedDocument Failure(OpenStatus status, int index, std::string caption, std::string message)
-{
-    PreparedDocument prepared;
-    prepared.Status = status;
-    prepared.Index = index;
-    prepared.Caption = std::move(caption);
-    prepared.Message = std::move(message);
-    return prepared;
-}
-
 void SetGeometry(DocumentRecord& doc, const NewImageState& newImage, int width)
 {
     const TypeGeometry geometry = GeometryOf(doc.type());
@@ -62,6 +52,16 @@ int BeginDocument(AppState& state, const NewImageState& newImage, const std::str
 
 } // namespace
 
+PreparedDocument OpenFailure(const AppState& state, OpenStatus status, std::string caption, std::string message)
+{
+    PreparedDocument failure;
+    failure.Status = status;
+    failure.Index = static_cast<int>(state.Documents.size()) - 1;
+    failure.Caption = std::move(caption);
+    failure.Message = std::move(message);
+    return failure;
+}
+
 PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName)
 {
     const QFileInfo info(QString::fromStdString(fileName));
@@ -78,7 +78,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
     std::vector<std::uint8_t> bytes;
     const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes);
     if (!error.empty())
-        return Failure(OpenStatus::Unreadable, static_cast<int>(state.Documents.size()) - 1, "Open",
+        return OpenFailure(state, OpenStatus::Unreadable, "Open",
                        "Cannot read " + fileName + ": " + error);
     return PrepareDocumentFromBytes(state, newImage, fileName, std::move(bytes));
 }
@@ -90,15 +90,15 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
     const Reader reader = ReaderForExtension(fileName);
     if (reader == nullptr) {
         if (IsPcPictureName(fileName))
-            return Failure(OpenStatus::PcPicture, index, {}, {});
-        return Failure(OpenStatus::UnknownFormat, index, "Atari Quiltwork",
+            return OpenFailure(state, OpenStatus::PcPicture, {}, {});
+        return OpenFailure(state, OpenStatus::UnknownFormat, "Atari Quiltwork",
                        fileName + "\n\nUnknown file format or file not found !");
     }
     ByteSource file(std::move(bytes));
     const ReadResult result = reader(state, index, &file);
     DocumentRecord& doc = state.Documents[index];
     if (result.Refused || doc.PictureType == RefusedPictureType)
-        return Failure(OpenStatus::Refused, index, result.Caption, result.Message);
+        return OpenFailure(state, OpenStatus::Refused, result.Caption, result.Message);
     SetNewImageType(newImage, doc.PictureType);
     SetGeometry(doc, newImage, result.Width);
     PreparedDocument prepared;

@@ -28,6 +28,9 @@ struct PreparedDocument {
     std::string Message; // and what it says
 };
 
+// A failed opening: no record is taken, the spare one stays spare.
+PreparedDocument OpenFailure(const AppState& state, OpenStatus status, std::string caption, std::string message);
+
 // The steps of opening that need no window: takes the spare record, applies
 // the defaults of the New Image choice, reads the file when it exists
 // (dispatching by extension), and sets the record's geometry. On success the

@@ -136,10 +136,9 @@ private:
     void documentActivated(QMdiSubWindow* window);
     void documentClosed(DocumentWindow* window);
     void reportOpenFailure(const PreparedDocument& failure);
-    // The window steps of opening: a document window for a prepared record.
-    void showDocument(const PreparedDocument& prepared);
-    // Opens a document from what an import prepared, or says why not.
-    void openImported(const PreparedDocument& prepared);
+    // The window steps of opening: a document window for a prepared record,
+    // or the message that says why there is none.
+    void openPrepared(const PreparedDocument& prepared);
     void OpenPcPicture(const QString& fileName);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);

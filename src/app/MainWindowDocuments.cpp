@@ -35,15 +35,15 @@ void MainWindow::OpenDocument(const QString& fileName)
         OpenPcPicture(fileName);
         return;
     }
+    openPrepared(prepared);
+}
+
+void MainWindow::openPrepared(const PreparedDocument& prepared)
+{
     if (prepared.Status != OpenStatus::Ready) {
         reportOpenFailure(prepared);
         return;
     }
-    showDocument(prepared);
-}
-
-void MainWindow::showDocument(const PreparedDocument& prepared)
-{
     EditorState& editor = editor_;
     editor.LastActiveDocument = -1;
     zoomBox_->setCurrentIndex(0);

@@ -22,7 +22,7 @@ void MainWindow::OpenPcPicture(const QString& fileName)
         remap_ = new RemapDialog(this);
     if (remap_->run(source.Picture, editor_.Core.ThePalette.AtariPalette) != QDialog::Accepted)
         return;
-    openImported(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName.toStdString(),
+    openPrepared(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName.toStdString(),
                                    QDir::currentPath().toStdString()));
 }
 
@@ -36,17 +36,8 @@ void MainWindow::FileImport1Execute()
     if (route == ImportRoute::None)
         return;
     setDialogFolder(QFileInfo(name).absolutePath());
-    openImported(ImportIndexedFile(editor_.Core, editor_.NewImage, name.toStdString(), route,
+    openPrepared(ImportIndexedFile(editor_.Core, editor_.NewImage, name.toStdString(), route,
                                    QDir::currentPath().toStdString()));
-}
-
-void MainWindow::openImported(const PreparedDocument& prepared)
-{
-    if (prepared.Status != OpenStatus::Ready) {
-        reportOpenFailure(prepared);
-        return;
-    }
-    showDocument(prepared);
 }
 
 } // namespace qw

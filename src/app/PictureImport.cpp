@@ -12,16 +12,6 @@ namespace {
 
 QString Suffix(const std::string& fileName) { return QFileInfo(QString::fromStdString(fileName)).suffix().toUpper(); }
 
-PreparedDocument ImportFailure(AppState& state, OpenStatus status, std::string caption, std::string message)
-{
-    PreparedDocument failure;
-    failure.Status = status;
-    failure.Index = static_cast<int>(state.Documents.size()) - 1;
-    failure.Caption = std::move(caption);
-    failure.Message = std::move(message);
-    return failure;
-}
-
 // An indexed picture for the import is a few hundred pixels wide; a file far
 // larger than any such picture is refused before it is read.
 constexpr std::size_t MaxImportFileSize = 64 * 1024 * 1024;
@@ -86,23 +76,23 @@ PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, con
 {
     const QFileInfo info(QString::fromStdString(fileName));
     if (info.size() > static_cast<qint64>(MaxImportFileSize))
-        return ImportFailure(state, OpenStatus::Refused, "Import",
+        return OpenFailure(state, OpenStatus::Refused, "Import",
                              "Cannot import " + fileName + ": the file is larger than 64 MB");
     std::vector<std::uint8_t> bytes;
     const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes, MaxImportFileSize);
     if (!error.empty())
-        return ImportFailure(state, OpenStatus::Unreadable, "Import", "Cannot read " + fileName + ": " + error);
+        return OpenFailure(state, OpenStatus::Unreadable, "Import", "Cannot read " + fileName + ": " + error);
     IndexedLoad load;
     switch (route) {
     case ImportRoute::Bmp: load = ReadIndexedBmp(bytes); break;
     case ImportRoute::Gif: load = ReadIndexedGif(bytes); break;
     case ImportRoute::Png: load = ReadIndexedPng(bytes); break;
-    case ImportRoute::None: return ImportFailure(state, OpenStatus::UnknownFormat, "Import", {});
+    case ImportRoute::None: return OpenFailure(state, OpenStatus::UnknownFormat, "Import", {});
     }
     if (!load.Picture) {
         if (load.Message == OnlyEightBitsMessage)
-            return ImportFailure(state, OpenStatus::NotIndexed, {}, load.Message);
-        return ImportFailure(state, OpenStatus::Refused, "Import", "Cannot import " + fileName + ": " + load.Message);
+            return OpenFailure(state, OpenStatus::NotIndexed, {}, load.Message);
+        return OpenFailure(state, OpenStatus::Refused, "Import", "Cannot import " + fileName + ": " + load.Message);
     }
     return ImportIndexedBitmap(state, newImage, *load.Picture, fileName, folder);
 }
@@ -113,7 +103,7 @@ PreparedDocument ImportRemapResult(AppState& state, NewImageState& newImage, con
     const FileImage handOver = WriteRemapResult(output);
     const IndexedLoad load = ReadIndexedBmp(handOver);
     if (!load.Picture)
-        return ImportFailure(state, OpenStatus::Refused, "Open", load.Message);
+        return OpenFailure(state, OpenStatus::Refused, "Open", load.Message);
     return ImportIndexedBitmap(state, newImage, *load.Picture, chosenFile, folder);
 }
 
