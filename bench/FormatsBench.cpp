@@ -4,9 +4,9 @@
 
 #include "support/SampleFiles.h"
 
-#include "app/DocumentOpener.h"
-#include "formats/ByteSource.h"
-#include "formats/FormatTable.h"
+#include "document/DocumentOpener.h"
+#include "core/ByteSource.h"
+#include "formats/PictureKinds.h"
 #include "support/TestPicture.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +39,7 @@ void OpenFromMemory(benchmark::State& state, const SampleFile& sample)
     for (auto _ : state) {
         picture.state.Screen.clearLayers();
         ByteSource file(sample.Contents);
-        reader(picture.state, prepared.Index, &file);
+        reader(picture.state.Documents[prepared.Index], picture.state.Screen, &file);
         FinishDocument(picture.state, prepared, picture.bitmap());
         benchmark::ClobberMemory();
     }
@@ -60,28 +60,27 @@ void OpenFromDisk(benchmark::State& state, const SampleFile& sample)
         benchmark::DoNotOptimize(opened.Bitmap->pixels().data());
         app.Documents.resize(1); // forget the document, as closing its window would
         app.ActiveDocument = -1;
-        app.CurrentBitmap = nullptr;
     }
 }
 
 // The writer's encode of a picture into screen memory and file bytes.
-void Encode(benchmark::State& state, const FormatWriter* writer)
+void Encode(benchmark::State& state, const PictureKind* kind)
 {
-    TestPicture picture = samples::PatternedPicture(writer->Type);
+    TestPicture picture = samples::PatternedPicture(kind->Type);
     for (auto _ : state) {
-        const FileImage image = writer->Write(picture.state);
+        const FileImage image = kind->Write(picture.bitmap(), picture.doc(), picture.state.Screen);
         benchmark::DoNotOptimize(image.data());
     }
 }
 
 // Encode and write to a file, replacing the one written before.
-void WriteToDisk(benchmark::State& state, const FormatWriter* writer)
+void WriteToDisk(benchmark::State& state, const PictureKind* kind)
 {
-    TestPicture picture = samples::PatternedPicture(writer->Type);
+    TestPicture picture = samples::PatternedPicture(kind->Type);
     const TempFolder folder;
     for (auto _ : state) {
         std::string name = folder.path("picture");
-        const std::string error = WritePicture(picture.state, writer->Type, name);
+        const std::string error = WritePicture(picture.canvas(), picture.state.Screen, *kind, name);
         if (!error.empty())
             return Skip(state, "cannot write: " + error);
     }
@@ -95,13 +94,10 @@ void RegisterFormatBenchmarks()
         benchmark::RegisterBenchmark(("OpenFromDisk/" + sample.Name).c_str(), OpenFromDisk, sample)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (int type = 0; type < PictureTypeCount; ++type) {
-        const FormatWriter* writer = WriterFor(static_cast<PictureType>(type));
-        if (writer == nullptr)
-            continue;
-        const std::string name = std::string(writer->Extension).substr(1);
-        benchmark::RegisterBenchmark(("Encode/" + name).c_str(), Encode, writer)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("WriteToDisk/" + name).c_str(), WriteToDisk, writer)
+    for (const PictureKind& kind : Kinds()) {
+        const std::string name = std::string(kind.SaveExtension).substr(1);
+        benchmark::RegisterBenchmark(("Encode/" + name).c_str(), Encode, &kind)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WriteToDisk/" + name).c_str(), WriteToDisk, &kind)
             ->Unit(benchmark::kMicrosecond);
     }
 }

@@ -3,10 +3,10 @@
 // that decodes is converted, and the converted Atari file must then open as
 // a document of its kind.
 
-#include "app/DocumentOpener.h"
-#include "app/NewImageState.h"
+#include "document/DocumentOpener.h"
+#include "document/NewImageState.h"
 #include "convert/IndexedImport.h"
-#include "core/AppState.h"
+#include "document/AppState.h"
 #include "core/PictureBitmap.h"
 
 #include <cstddef>

@@ -6,13 +6,14 @@
 // on what was opened. One writer per input rather than all of them keeps the
 // fuzzer fast; over a run every writer meets every kind of picture.
 
-#include "app/DocumentOpener.h"
-#include "app/NewImageState.h"
-#include "core/AppState.h"
+#include "document/DocumentOpener.h"
+#include "document/NewImageState.h"
+#include "document/AppState.h"
 #include "core/PictureBitmap.h"
 #include "core/Render.h"
-#include "formats/ByteSource.h"
-#include "formats/FormatTable.h"
+#include "core/ByteSource.h"
+#include "formats/PictureKinds.h"
+#include "formats/PictureSaving.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@
 namespace qw {
 namespace {
 
-void OpenAndSave(const char* extension, PictureType saveAs, std::vector<std::uint8_t> bytes)
+void OpenAndSave(const std::string& extension, PictureType saveAs, std::vector<std::uint8_t> bytes)
 {
     // A fresh state per input, so that nothing one input left behind can decide
     // what another does; its four screen buffers are too big for the stack.
@@ -39,10 +40,11 @@ void OpenAndSave(const char* extension, PictureType saveAs, std::vector<std::uin
     if (bitmap.width() != 2 * opened.Width || bitmap.height() != opened.Height)
         __builtin_trap(); // the picture is not the size its record says
 
-    SaveEmptyFile(*state);
-    Bitmapa(*state);
-    if (const FormatWriter* writer = WriterFor(saveAs))
-        writer->Write(*state);
+    Canvas canvas = state->canvas(prepared.Index, bitmap);
+    SaveEmptyFile(canvas, state->Screen);
+    Bitmapa(canvas, state->Screen);
+    if (const PictureKind* kind = FindKind(saveAs))
+        kind->Write(bitmap, canvas.Doc, state->Screen);
 }
 
 } // namespace
@@ -52,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static_assert(qw::ReadableExtensions.size() == 16, "the low nibble picks the extension");
-    const char* extension = qw::ReadableExtensions[data[0] & 15];
+    static const std::vector<std::string> extensions = qw::ReadableExtensions();
+    const std::string& extension = extensions[(data[0] & 15) % extensions.size()];
     const auto saveAs = static_cast<qw::PictureType>((data[0] >> 4) % qw::PictureTypeCount);
     qw::OpenAndSave(extension, saveAs, std::vector<std::uint8_t>(data + 1, data + size));
     return 0;

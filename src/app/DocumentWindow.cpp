@@ -42,6 +42,8 @@ DocumentWindow::~DocumentWindow() = default;
 
 DocumentRecord& DocumentWindow::record() const { return main_.editor().Core.Documents[tag_]; }
 
+Canvas DocumentWindow::canvas() { return main_.editor().Core.canvas(tag_, bitmap_); }
+
 void DocumentWindow::FormKeyPress(QChar key)
 {
     if (key == '*' || key == '+' || key == '-')
@@ -87,6 +89,46 @@ bool DocumentWindow::SaveUndo()
     }
     main_.updateUndoCommands();
     return true;
+}
+
+bool DocumentWindow::applyChange(const std::function<void(Canvas&)>& change)
+{
+    if (!SaveUndo())
+        return false;
+    Canvas target = canvas();
+    change(target);
+    refreshAfterChange();
+    return true;
+}
+
+void DocumentWindow::moveInHistory(HistoryMove move)
+{
+    const UndoHistory::Step step = (undo_.*move)(bitmap_, record());
+    main_.updateUndoCommands();
+    if (!step.Error.empty())
+        main_.prompts().error(&main_, "Undo", QString::fromStdString(step.Error));
+    if (step.Restored)
+        refreshAfterChange();
+}
+
+void DocumentWindow::refreshAfterChange()
+{
+    // The selection frame survives the change: the refresh below hides it.
+    const bool markerShown = view_->markerVisible();
+    const QRect marker = view_->markerRect();
+    const PictureView::MarkerPen pen = view_->markerPen();
+
+    // The picture now differs from what was last saved.
+    record().Modified = true;
+    // The status line and the colour grid from the document's tables; the
+    // tool windows and the Preview follow.
+    main_.image_status();
+    view_->viewport()->update();
+
+    if (markerShown)
+        view_->setMarker(marker, pen);
+    main_.CutCopy(main_.editor().Tools.CurrentTool == SelectionTool && markerShown && marker.width() != 0 &&
+                  marker.height() != 0);
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event)

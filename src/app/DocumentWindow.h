@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/UndoHistory.h"
+#include "core/Canvas.h"
 #include "core/PictureBitmap.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace qw {
 
@@ -24,6 +27,9 @@ public:
     int Tag() const { return tag_; }
     DocumentRecord& record() const;
     PictureBitmap& bitmap() { return bitmap_; }
+
+    // This document's picture for one change or one look; not to be kept.
+    Canvas canvas();
     PictureView* view() const { return view_; }
     MainWindow& mainWindow() const { return main_; }
 
@@ -43,9 +49,16 @@ public:
     bool canUndo() const { return undo_.canUndo(); }
     bool canRedo() const { return undo_.canRedo(); }
 
-    // Snapshot before a change of the picture or its colours; false (after
-    // telling the user) when none could be taken and the change must not be made.
-    bool SaveUndo();
+    // The one way the picture or its colours change: an undo snapshot, the
+    // change, then the document marked modified and the status line, the
+    // tool windows, the Preview and the view refreshed, always in that order.
+    // False (after telling the user) when no snapshot could be taken; the
+    // change is then not made.
+    bool applyChange(const std::function<void(Canvas&)>& change);
+
+    // Undo and Redo: a step through the history, refreshed as a change is.
+    using HistoryMove = UndoHistory::Step (UndoHistory::*)(PictureBitmap&, DocumentRecord&);
+    void moveInHistory(HistoryMove move);
 
 signals:
     void closed();
@@ -57,6 +70,8 @@ protected:
 
 private:
     void zoom(QChar key);
+    bool SaveUndo();
+    void refreshAfterChange();
 
     MainWindow& main_;
     int tag_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/NewImageState.h"
-#include "core/AppState.h"
+#include "document/NewImageState.h"
+#include "document/AppState.h"
 #include "edit/ToolState.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/FileFilters.h"
 
-#include <array>
+#include "formats/PictureKinds.h"
 
 namespace qw {
 
@@ -25,57 +25,23 @@ const char* const SaveDialogFilter =
     "G11 Graphics 11 (*.g11)|*.g11|PLM Plama 256 (*.plm)|*.plm|PZM Pryzm (*.pzm)|*.pzm|"
     "RIP Rocky Interlace Pictures (*.rip)|*.rip";
 
-namespace {
-
-struct SaveEntry {
-    PictureType Type;
-    int SaveAsIndex;
-    const char* Filter;
-};
-
-constexpr std::array<SaveEntry, 13> SaveEntries = {{
-    {mic, 2, "MIC Micropaint (*.mic)|*.mic"},
-    {raw, 3, "RAW XLPaint MAX (*.raw)|*.raw"},
-    {mcp, 4, "MCP McPainter (*.mcp)|*.mcp"},
-    {inp, 5, "INP InterPainter (*.inp)|*.inp"},
-    {qwf, 6, "QWF Quiltwork (*.qwf)|*.qwf"},
-    {cin, 7, "CIN Champions Interlace (*.cin)|*.cin"},
-    {hip, 8, "HIP HARD Interlace Picture (*.hip)|*.hip"},
-    {gr9, 9, "GR9 Graphics 9 (*.gr9)|*.gr9"},
-    {g10, 10, "G10 Graphics 10 (*.g10)|*.g10"},
-    {g11, 11, "G11 Graphics 11 (*.g11)|*.g11"},
-    {plm, 12, "PLM Plama 256 (*.plm)|*.plm"},
-    {pzm, 13, "PZM Pryzm (*.pzm)|*.pzm"},
-    {rip, 14, "RIP Rocky Interlace Picture (*.rip)|*.rip"},
-}};
-
-const SaveEntry* EntryOf(PictureType type)
-{
-    for (const SaveEntry& entry : SaveEntries)
-        if (entry.Type == type)
-            return &entry;
-    return nullptr;
-}
-
-} // namespace
-
 QString SaveFilterOf(PictureType type)
 {
-    const SaveEntry* entry = EntryOf(type);
-    return entry != nullptr ? QString(entry->Filter) : QString();
+    const PictureKind* kind = FindKind(type);
+    return kind != nullptr ? QString(kind->SaveFilter) : QString();
 }
 
 int SaveAsIndexOf(PictureType type)
 {
-    const SaveEntry* entry = EntryOf(type);
-    return entry != nullptr ? entry->SaveAsIndex : 1;
+    const PictureKind* kind = FindKind(type);
+    return kind != nullptr ? kind->SaveAsPosition : 1;
 }
 
 std::optional<PictureType> TypeOfSaveAsIndex(int index)
 {
-    for (const SaveEntry& entry : SaveEntries)
-        if (entry.SaveAsIndex == index)
-            return entry.Type;
+    for (const PictureKind& kind : Kinds())
+        if (kind.SaveAsPosition == index)
+            return kind.Type;
     return std::nullopt;
 }
 

@@ -47,9 +47,9 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     createToolBar();
     createStatusBar();
 
-    palettes_ = new PalettesWindow(*this);
+    palettes_ = new PalettesWindow(*this, this);
     preview_ = new PreviewWindow(*this);
-    tools_ = new ToolsWindow(*this);
+    tools_ = new ToolsWindow(*this, this);
 
     connectCommands();
     connectViewCommands();
@@ -256,7 +256,7 @@ void MainWindow::connectCommands()
     on("CountImageColors1", [this] {
         if (DocumentWindow* window = activeDocumentWindow())
             ShowInfo(QString("The number of unique colors used in this image is %1.")
-                         .arg(CountImageColors(editor_.Core, window->bitmap())));
+                         .arg(CountImageColors(editor_.Core.Grid, window->bitmap())));
     });
     on("HelpAbout1", [this] {
         prompts_->information(this, "About", QString(Caption) + "\n\nA picture editor and converter for the bitmap "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EditorContext.h"
 #include "app/EditorState.h"
 #include "app/UserPrompts.h"
 
@@ -30,7 +31,7 @@ class ToolsWindow;
 // the status bar and the floating tool windows. It owns the editor's state
 // and runs the file, view and window commands; picture commands go to the
 // active document window.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public EditorContext {
     Q_OBJECT
 
 public:
@@ -42,8 +43,8 @@ public:
     explicit MainWindow(const QString& programFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    EditorState& editor() { return editor_; }
-    QAction* action(const char* name) const;
+    EditorState& editor() override { return editor_; }
+    QAction* action(const char* name) const override;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QComboBox* layerBox() const { return layerBox_; }
     QComboBox* zoomBox() const { return zoomBox_; }
@@ -56,7 +57,7 @@ public:
     ToolsWindow* toolsWindow() const { return tools_; }
 
     // The questions and messages to the user; tests put their own answers here.
-    UserPrompts& prompts() { return *prompts_; }
+    UserPrompts& prompts() override { return *prompts_; }
     void setPrompts(std::unique_ptr<UserPrompts> prompts);
 
     // The private folder of this run for scratch files (undo snapshots).
@@ -106,10 +107,13 @@ public:
     // keyboard back to the picture and reselects the document's tool.
     void BrushSizeClick();
     void LayerChange();
-    // Cut, Copy and Select None follow whether a selection exists.
-    void CutCopy(bool enabled);
-    // Gives the keyboard to the active document window.
-    void focusActiveDocument();
+    // What the side windows ask of the editor.
+    DocumentRecord* activeRecord() override;
+    void setPictureCursor(const QCursor& cursor) override;
+    void hideSelectionMarker() override;
+    void CutCopy(bool enabled) override;
+    void showLayerChoice(int index) override;
+    void focusActiveDocument() override;
     // The Palette Options dialog; the open picture shows its outcome.
     void ViewPalette1Execute();
 

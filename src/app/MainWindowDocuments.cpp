@@ -1,6 +1,6 @@
 // The document side of the main window: opening and creating documents,
 // saving them, and following the active one.
-#include "app/DocumentOpener.h"
+#include "document/DocumentOpener.h"
 #include "app/DocumentWindow.h"
 #include "app/FileFilters.h"
 #include "app/MainWindow.h"
@@ -8,7 +8,7 @@
 #include "app/PreviewWindow.h"
 #include "app/FloatingToolPlacement.h"
 #include "edit/ToolsWindow.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureSaving.h"
 #include "palette/PalettesWindow.h"
 
 #include <QAction>
@@ -86,15 +86,13 @@ void MainWindow::image_status()
                          .arg(doc.DisplayWidth)
                          .arg(doc.DisplayHeight)
                          .arg(doc.ColorCount)
-                         .arg(TypeNames[doc.PictureType]));
+                         .arg(KindOf(doc.type()).Name));
     ActivateDocument(editor_.Core, window->Tag(), window->bitmap());
     layerBox_->setEnabled(doc.Interlaced);
     palettes_->refresh();
     tools_->RestoreTool();
     window->SetZoomFactor();
-    const bool editable = doc.PictureType != hip && doc.PictureType != g11 && doc.PictureType != plm &&
-                          doc.PictureType != pzm;
-    action("EditPalette1")->setEnabled(editable);
+    action("EditPalette1")->setEnabled(KindOf(doc.type()).EditablePalette);
     emit activeDocumentChanged();
 }
 
@@ -113,11 +111,8 @@ void MainWindow::documentActivated(QMdiSubWindow* subWindow)
 
 void MainWindow::documentClosed(DocumentWindow* window)
 {
-    if (editor_.Core.CurrentBitmap == &window->bitmap()) {
-        // The bitmap goes with the window: nothing may point at it any more.
-        editor_.Core.CurrentBitmap = nullptr;
+    if (editor_.Core.ActiveDocument == window->Tag())
         editor_.Core.ActiveDocument = -1;
-    }
     if (documentWindows().size() <= 1 && documentWindows().contains(window))
         setDocumentCommandsEnabled(false);
 }
@@ -181,7 +176,7 @@ void MainWindow::FileSave1Execute()
     if (chosen.isEmpty())
         return;
     std::string name = chosen.toStdString();
-    const std::string error = WritePicture(editor_.Core, doc.type(), name);
+    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(doc.type()), name);
     if (!error.empty()) {
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return;
@@ -201,9 +196,8 @@ bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
         return false;
     // "All files" names no format: the picture is written in its own.
     const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.type());
-    BuildCellTable(editor_.Core, target);
     std::string name = chosen.toStdString();
-    const std::string error = WritePicture(editor_.Core, target, name);
+    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(target), name);
     image_status();
     if (!error.empty()) {
         prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));

@@ -2,7 +2,8 @@
 // Colors dialog, and the Import command for indexed pictures.
 #include "app/FileFilters.h"
 #include "app/MainWindow.h"
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
+#include "document/DocumentImport.h"
 #include "convert/RemapDialog.h"
 
 #include <QApplication>

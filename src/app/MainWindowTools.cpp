@@ -8,7 +8,7 @@
 #include "app/PreviewWindow.h"
 #include "core/Render.h"
 #include "edit/ToolsWindow.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureSaving.h"
 #include "palette/PaletteOptionsDialog.h"
 #include "palette/PalettesWindow.h"
 
@@ -99,6 +99,30 @@ void MainWindow::CutCopy(bool enabled)
         action(name)->setEnabled(enabled);
 }
 
+DocumentRecord* MainWindow::activeRecord()
+{
+    DocumentWindow* window = activeDocumentWindow();
+    return window != nullptr ? &window->record() : nullptr;
+}
+
+void MainWindow::setPictureCursor(const QCursor& cursor)
+{
+    if (DocumentWindow* window = activeDocumentWindow())
+        window->view()->viewport()->setCursor(cursor);
+}
+
+void MainWindow::hideSelectionMarker()
+{
+    if (DocumentWindow* window = activeDocumentWindow())
+        window->hideMarker();
+}
+
+void MainWindow::showLayerChoice(int index)
+{
+    const QSignalBlocker quiet(layerBox_);
+    layerBox_->setCurrentIndex(index);
+}
+
 void MainWindow::focusActiveDocument()
 {
     // A dialog open over the editor (a colour chooser refreshing the
@@ -112,19 +136,20 @@ void MainWindow::focusActiveDocument()
 
 void MainWindow::ViewPalette1Execute()
 {
-    const bool documentOpen = activeDocumentWindow() != nullptr && editor_.Core.hasActiveDocument();
+    DocumentWindow* window = activeDocumentWindow();
     // The screen memory must hold the picture as it is now: the new colours
     // are rendered from it afterwards.
-    if (documentOpen)
-        SaveEmptyFile(editor_.Core);
+    if (window != nullptr)
+        SaveEmptyFile(window->canvas(), editor_.Core.Screen);
     PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
     dialog.exec();
-    if (!documentOpen)
+    if (window == nullptr)
         return;
     image_status();
-    Bitmapa(editor_.Core);
+    Canvas canvas = window->canvas();
+    Bitmapa(canvas, editor_.Core.Screen);
     preview_->refresh();
-    activeDocumentWindow()->view()->viewport()->update();
+    window->view()->viewport()->update();
 }
 
 QSize MainWindow::sizingFrame() const

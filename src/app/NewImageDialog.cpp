@@ -10,6 +10,17 @@
 #include <QVBoxLayout>
 
 namespace qw {
+namespace {
+
+QStringList ItemList(bool interlaced)
+{
+    QStringList list;
+    for (const std::string& item : NewImageItems(interlaced))
+        list << QString::fromStdString(item);
+    return list;
+}
+
+} // namespace
 
 NewImageDialog::NewImageDialog(NewImageState& state, QWidget* parent)
     : QDialog(parent), state_(state), edited_(state)
@@ -37,10 +48,10 @@ NewImageDialog::NewImageDialog(NewImageState& state, QWidget* parent)
     form->addRow(interlace_);
     interlacedList_ = new QComboBox(characteristics);
     interlacedList_->setObjectName("ComboBox1");
-    interlacedList_->addItems({"9 Colors", "16 Colors", "30 Grayscale", "64 Colors", "144 Colors", "256 Colors"});
+    interlacedList_->addItems(ItemList(true));
     plainList_ = new QComboBox(characteristics);
     plainList_->setObjectName("ComboBox2");
-    plainList_->addItems({"4 Colors", "16 Grayscale", "9 Colors", "16 Colors", "256 Colors"});
+    plainList_->addItems(ItemList(false));
     auto* lists = new QWidget(characteristics);
     auto* listLayout = new QVBoxLayout(lists);
     listLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,13 +1,13 @@
 #include "cli/CliCommands.h"
 
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
 #include "cli/CliOpening.h"
 #include "cli/CliRemap.h"
 #include "cli/PngEncoder.h"
-#include "core/ColorGrid.h"
 #include "core/PictureBitmap.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureSaving.h"
 #include "palette/AtariPalette.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ std::string HexRegisters(const std::array<std::uint8_t, 16>& colors)
 void PrintInfo(const std::string& fileName, const DocumentRecord& doc)
 {
     std::printf("file: %s\ntype: %s\nsize: %dx%d\ncolors1: %s\ncolors2: %s\n", fileName.c_str(),
-                TypeNames[doc.PictureType], doc.Width, doc.Height, HexRegisters(doc.Colors1).c_str(),
+                KindOf(doc.type()).Name, doc.Width, doc.Height, HexRegisters(doc.Colors1).c_str(),
                 HexRegisters(doc.Colors2).c_str());
 }
 
@@ -83,10 +83,10 @@ enum class OutputKind {
 
 struct OutputFormat {
     OutputKind Kind = OutputKind::Rendered;
-    const FormatWriter* Writer = nullptr; // for Atari
+    const PictureKind* Atari = nullptr; // for Atari
 
     // The extension the written file ends with.
-    std::string extension() const { return Kind == OutputKind::Atari ? Writer->Extension : ".png"; }
+    std::string extension() const { return Kind == OutputKind::Atari ? Atari->SaveExtension : ".png"; }
 };
 
 // The format an output name asks for by its extension.
@@ -94,8 +94,8 @@ std::optional<OutputFormat> FormatOfName(const std::string& fileName)
 {
     if (QFileInfo(ToQString(fileName)).suffix().compare("png", Qt::CaseInsensitive) == 0)
         return OutputFormat{};
-    if (const FormatWriter* writer = WriterForExtension(fileName))
-        return OutputFormat{OutputKind::Atari, writer};
+    if (const PictureKind* kind = KindForSaveExtension(fileName))
+        return OutputFormat{OutputKind::Atari, kind};
     return std::nullopt;
 }
 
@@ -131,9 +131,8 @@ std::string WritePng(const PngPicture& picture, const std::string& fileName)
     return WriteFileAtomically(fileName, bytes);
 }
 
-// Writes an opened picture. An Atari format is written as Save As does: the
-// colour grid of the target kind, then that format's writer. Empty on
-// success, otherwise the failure message.
+// Writes an opened picture. An Atari format is written as Save As does, with
+// that format's writer. Empty on success, otherwise the failure message.
 std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const std::string& fileName)
 {
     std::string reason;
@@ -142,9 +141,8 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
     case OutputKind::Rendered: reason = WritePng(RenderedPicture(picture.bitmap()), fileName); break;
     case OutputKind::Values: reason = WritePng(ValuesPicture(picture.bitmap()), fileName); break;
     case OutputKind::Atari:
-        written = ChangeFileExt(fileName, format.Writer->Extension);
-        BuildCellTable(picture.state(), format.Writer->Type);
-        reason = WritePicture(picture.state(), format.Writer->Type, written);
+        written = ChangeFileExt(fileName, format.Atari->SaveExtension);
+        reason = WritePicture(picture.canvas(), picture.state().Screen, *format.Atari, written);
         break;
     }
     return reason.empty() ? reason : written + ": " + reason;

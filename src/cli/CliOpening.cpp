@@ -1,6 +1,7 @@
 #include "cli/CliOpening.h"
 
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
+#include "document/DocumentImport.h"
 #include "cli/CliRemap.h"
 
 #include <QDir>

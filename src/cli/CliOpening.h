@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/DocumentOpener.h"
+#include "document/DocumentOpener.h"
 #include "cli/CliRemapOptions.h"
 #include "convert/TargetColors.h"
-#include "core/AppState.h"
+#include "document/AppState.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@ struct CliPicture {
     OpenedPicture Opened;
 
     AppState& state() { return *State; }
+    Canvas canvas() { return State->canvas(Opened.Prepared.Index, *Opened.Bitmap); }
     const DocumentRecord& record() const { return State->active(); }
     const PictureBitmap& bitmap() const { return *Opened.Bitmap; }
 };

@@ -1,6 +1,6 @@
 #include "cli/CliOptions.h"
 
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
 #include "cli/CliNumbers.h"
 
 #include <algorithm>

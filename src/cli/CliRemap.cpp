@@ -1,8 +1,9 @@
 #include "cli/CliRemap.h"
 
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
+#include "document/DocumentImport.h"
 #include "convert/ColorAdjust.h"
-#include "core/AppState.h"
+#include "document/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentOpener.h"
+#include "document/DocumentOpener.h"
 #include "cli/CliRemapOptions.h"
 #include "convert/RemapConversion.h"
 

@@ -1,7 +1,7 @@
 #include "convert/ImportRecipes.h"
 
 #include "core/PixelModel.h"
-#include "formats/ScreenMemory.h"
+#include "core/ScreenMemory.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
 #include "convert/IndexedImport.h"
 
 #include "convert/ImportRecipes.h"
-#include "core/AppState.h"
+#include "formats/PictureFile.h"
+#include "formats/PictureKinds.h"
 #include "core/PictureBitmap.h"
 #include "core/Render.h"
 
@@ -31,7 +32,7 @@ int FillLayers(const IndexedPicture& picture, const ImportRecipe& recipe, Screen
     const auto width = static_cast<std::size_t>(picture.Width);
     const std::size_t height = static_cast<std::size_t>(std::max(picture.Height, 0));
     const int heldRows = static_cast<int>(std::min(picture.Indices.size() / width, height));
-    const int rows = std::min(heldRows, GeometryOf(recipe.Type).Height);
+    const int rows = std::min(heldRows, KindOf(recipe.Type).Geometry.Height);
     const int bytes = std::min(picture.Width / 8, BytesPerLine);
     for (int y = 0; y < rows; ++y) {
         const std::uint8_t* row = picture.Indices.data() + static_cast<std::size_t>(y) * width;
@@ -88,22 +89,21 @@ ImportConverter ChooseConverter(std::span<const Color> palette)
 ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, const AtariColors& palette)
 {
     const ImportRecipe& recipe = RecipeFor(ChooseConverter(picture.Palette));
-    const int lines = GeometryOf(recipe.Type).Height;
+    const PictureKind& kind = KindOf(recipe.Type);
+    const int lines = kind.Geometry.Height;
 
-    AppState workspace;
-    DefaultsReaderFor(recipe.Type)(workspace, 0, nullptr);
-    DocumentRecord& doc = workspace.Documents[0];
+    DocumentRecord doc;
+    ScreenMemory screen;
+    kind.Read(doc, screen, nullptr);
     doc.Height = lines;
-    const int rows = FillLayers(picture, recipe, workspace.Screen);
+    const int rows = FillLayers(picture, recipe, screen);
     recipe.SetRegisters(PaletteEntries(picture.Palette), palette, doc);
 
     PictureBitmap bitmap(2 * doc.Width, lines);
-    workspace.ActiveDocument = 0;
-    workspace.CurrentBitmap = &bitmap;
-    Bitmapa(workspace);
+    Canvas canvas{bitmap, doc, palette, kind};
+    Bitmapa(canvas, screen);
 
-    const FormatWriter& writer = *WriterFor(recipe.Type);
-    ConvertedPicture converted{writer.Extension, writer.Write(workspace)};
+    ConvertedPicture converted{kind.SaveExtension, kind.Write(bitmap, doc, screen)};
     if (recipe.Finish != nullptr)
         recipe.Finish(converted.Bytes, rows, doc);
     return converted;

@@ -2,7 +2,7 @@
 
 #include "convert/IndexedPicture.h"
 #include "convert/TargetColors.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 
 #include <span>
 #include <string>

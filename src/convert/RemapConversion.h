@@ -2,7 +2,7 @@
 
 #include "convert/Dithering.h"
 #include "convert/TargetColors.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 
 #include <QImage>
 

@@ -12,7 +12,6 @@ namespace qw {
 // The colours a remapped PC picture may use, per Atari picture type. Two-layer
 // types show the blend of two Atari colours, so their slots are blends.
 
-using AtariColors = std::array<Color, 256>; // the palette in use, by Atari colour value
 using AtariValue = std::uint8_t;            // an Atari colour value (hue << 4 | luminance)
 using RegisterStrip = std::array<AtariValue, 16>;
 using RegisterIndexes = std::array<std::uint8_t, 16>; // ColorList index per register cell

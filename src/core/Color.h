@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace qw {
@@ -14,5 +15,7 @@ constexpr Color MakeColor(int red, int green, int blue)
 constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
 constexpr int GreenOf(Color c) { return static_cast<int>(c >> 8 & 0xFF); }
 constexpr int BlueOf(Color c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+using AtariColors = std::array<Color, 256>; // the palette in use, by Atari colour value
 
 } // namespace qw

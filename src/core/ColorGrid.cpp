@@ -1,68 +1,45 @@
 #include "core/ColorGrid.h"
 
-#include "core/AppState.h"
 #include "core/PictureBitmap.h"
 #include "core/PixelModel.h"
 
 namespace qw {
 
-bool IsCellAllowed(PictureType type, int row, int column)
+bool IsCellAllowed(const PictureKind& kind, int row, int column)
 {
     if (row < 0 || row > 15 || column < 0 || column > 15)
         return false;
-    switch (type) {
-    case mic: return row == 0 && column <= 3;
-    case inp:
-    case qwf: {
-        static constexpr std::uint16_t columnsByRow[4] = {0b0001, 0b0011, 0b1110, 0b1110};
-        return row <= 3 && (columnsByRow[row] >> column & 1) != 0;
-    }
-    case raw:
-    case mcp: return row <= 3 && column <= 3;
-    case hip: return (row <= 6 && column <= 3) || (row == 7 && column <= 1);
-    case rip: return column <= 8;
-    case cin: return column <= 3;
-    case gr9:
-    case g11: return column == 0;
-    case g10: return row == 0 && column <= 8;
-    case plm:
-    case pzm: return true;
-    case gr8: return false;
-    }
-    return false;
+    return (kind.Cells[row] >> column & 1) != 0;
 }
 
-void BuildCellTable(AppState& state, PictureType type)
+void BuildCellTable(ColorGrid& grid, const Canvas& canvas)
 {
-    ColorGrid& grid = state.Grid;
+    const PictureKind& kind = canvas.Kind;
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column)
-            grid.CellAllowed[row * 16 + column] = IsCellAllowed(type, row, column);
-    if (!state.hasActiveDocument())
-        return; // the colours come from the active document's tables
-    const DocumentRecord& doc = state.active();
+            grid.CellAllowed[row * 16 + column] = IsCellAllowed(kind, row, column);
+    const DocumentRecord& doc = canvas.Doc;
 
-    if (type == hip) {
+    if (kind.PairedCells) {
         for (int row = 0; row < 8; ++row)
             for (int column = 0; column < 4; ++column) {
-                if (!IsCellAllowed(hip, row, column))
+                if (!IsCellAllowed(kind, row, column))
                     continue;
                 const std::uint8_t v = HipPairs[row][column];
-                grid.CellColors[row * 16 + column] = Interlace(state, doc.Colors1[v >> 4], doc.Colors2[v & 15]);
+                grid.CellColors[row * 16 + column] = canvas.blend(doc.Colors1[v >> 4], doc.Colors2[v & 15]);
             }
         return;
     }
     for (int index = 0; index < 256; ++index) {
         const int row = index >> 4;
         const int column = index & 15;
-        grid.CellColors[index] = grid.CellAllowed[index] ? Interlace(state, doc.Colors1[column], doc.Colors2[row])
+        grid.CellColors[index] = grid.CellAllowed[index] ? canvas.blend(doc.Colors1[column], doc.Colors2[row])
                                                          : grid.CellColors[0];
     }
 }
 
-std::uint8_t AverageHIPPixel(const AppState& state, Color color)
+std::uint8_t AverageHIPPixel(const ColorGrid& grid, Color color)
 {
-    const ColorGrid& grid = state.Grid;
     auto distance = [color](Color cell) {
         const int dr = RedOf(cell) - RedOf(color);
         const int dg = GreenOf(cell) - GreenOf(color);
@@ -85,9 +62,8 @@ std::uint8_t AverageHIPPixel(const AppState& state, Color color)
     return static_cast<std::uint8_t>(column * 16 + row);
 }
 
-int CountImageColors(const AppState& state, const PictureBitmap& bitmap)
+int CountImageColors(const ColorGrid& grid, const PictureBitmap& bitmap)
 {
-    const ColorGrid& grid = state.Grid;
     std::array<bool, 256> seen{};
     for (int y = 0; y < bitmap.height(); ++y) {
         const PictureBitmap::Pixel* row = bitmap.row(y);

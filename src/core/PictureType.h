@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace qw {
@@ -28,8 +27,6 @@ enum PictureType : std::uint8_t {
 inline constexpr std::uint8_t RefusedPictureType = 14;
 inline constexpr int PictureTypeCount = 14;
 
-extern const std::array<const char*, PictureTypeCount> TypeNames;
-
 // What follows from the kind alone and is fixed once a document exists.
 struct TypeGeometry {
     int ColorCount;
@@ -40,9 +37,5 @@ struct TypeGeometry {
     std::uint16_t YMask;
     bool Interlaced;
 };
-
-TypeGeometry GeometryOf(PictureType type);
-
-bool IsPictureType(int value);
 
 } // namespace qw

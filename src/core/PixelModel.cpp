@@ -1,6 +1,5 @@
 #include "core/PixelModel.h"
 
-#include "core/AppState.h"
 #include "core/PictureBitmap.h"
 
 namespace qw {
@@ -25,56 +24,34 @@ std::uint8_t HIPPixel(int cell)
     return HipPairs[row][column];
 }
 
-Color Interlace(const AppState& state, std::uint8_t a, std::uint8_t b)
+std::uint8_t getPixel(const PictureBitmap& bitmap, int x, int y)
 {
-    const auto& palette = state.ThePalette.AtariPalette;
-    const Color first = palette[a];
-    const Color second = palette[b];
-    if (state.hasActiveDocument()) {
-        switch (state.active().PictureType) {
-        case mic:
-        case gr8:
-        case g10: return first;
-        case gr9: return palette[(a & 0xF0) + (b & 0x0F)];
-        case g11: return second;
-        default: break;
-        }
-    }
-    return MakeColor((RedOf(first) + RedOf(second)) >> 1, (GreenOf(first) + GreenOf(second)) >> 1,
-                     (BlueOf(first) + BlueOf(second)) >> 1);
-}
-
-std::uint8_t getPixel(const AppState& state, int x, int y)
-{
-    const PictureBitmap* bitmap = state.CurrentBitmap;
-    if (bitmap == nullptr || !bitmap->contains(x, y))
+    if (!bitmap.contains(x, y))
         return 0;
-    return PictureBitmap::ValueOf(bitmap->row(y)[x]);
+    return PictureBitmap::ValueOf(bitmap.row(y)[x]);
 }
 
-void PutColumn(AppState& state, int x, int y, Color color, std::uint8_t value)
+void PutColumn(PictureBitmap& bitmap, int x, int y, Color color, std::uint8_t value)
 {
-    PictureBitmap* bitmap = state.CurrentBitmap;
-    if (bitmap == nullptr || !bitmap->contains(x, y))
+    if (!bitmap.contains(x, y))
         return;
-    PictureBitmap::Pixel* row = bitmap->row(y);
+    PictureBitmap::Pixel* row = bitmap.row(y);
     row[x] = PictureBitmap::MakePixel(color, value);
-    if (x + 1 < bitmap->width())
+    if (x + 1 < bitmap.width())
         row[x + 1] = row[x];
 }
 
 namespace {
 
 // Writes picture column x of row y with a value and the colour that value shows.
-void WriteValue(AppState& state, int x, int y, std::uint8_t value)
+void WriteValue(Canvas& canvas, int x, int y, std::uint8_t value)
 {
-    const DocumentRecord& doc = state.active();
-    PutColumn(state, 2 * x, y, Interlace(state, doc.Colors1[value >> 4], doc.Colors2[value & 15]), value);
+    PutColumn(canvas.Bitmap, 2 * x, y, canvas.colorOf(value), value);
 }
 
-std::uint8_t ReadValue(const AppState& state, int x, int y)
+std::uint8_t ReadValue(const Canvas& canvas, int x, int y)
 {
-    return getPixel(state, 2 * x, y);
+    return getPixel(canvas.Bitmap, 2 * x, y);
 }
 
 std::uint8_t WithHigh(std::uint8_t value, int high) { return static_cast<std::uint8_t>((high & 15) << 4 | (value & 15)); }
@@ -82,13 +59,13 @@ std::uint8_t WithLow(std::uint8_t value, int low) { return static_cast<std::uint
 
 // HIP and RIP: both layers have pixels two columns wide, the first layer's
 // shifted one column right of the second layer's.
-void PlotShiftedPair(AppState& state, int x, int y, std::uint8_t v)
+void PlotShiftedPair(Canvas& canvas, int x, int y, std::uint8_t v)
 {
-    const int layer = state.active().Layer;
+    const int layer = canvas.Doc.Layer;
     const bool odd = (x & 1) != 0;
     const int firstStart = odd ? x : x - 1;  // first-layer pair (firstStart, firstStart + 1)
     const int secondStart = odd ? x - 1 : x; // second-layer pair
-    std::uint8_t values[3] = {ReadValue(state, x - 1, y), ReadValue(state, x, y), ReadValue(state, x + 1, y)};
+    std::uint8_t values[3] = {ReadValue(canvas, x - 1, y), ReadValue(canvas, x, y), ReadValue(canvas, x + 1, y)};
     for (int i = 0; i < 3; ++i) {
         const int column = x - 1 + i;
         const bool inFirst = column == firstStart || column == firstStart + 1;
@@ -99,74 +76,68 @@ void PlotShiftedPair(AppState& state, int x, int y, std::uint8_t v)
             values[i] = WithLow(values[i], v & 15);
     }
     for (int i = 0; i < 3; ++i)
-        WriteValue(state, x - 1 + i, y, values[i]);
+        WriteValue(canvas, x - 1 + i, y, values[i]);
 }
 
 // CIN: the first layer has one-column pixels, the second two-column pixels.
-void PlotMixedWidth(AppState& state, int x, int y)
+void PlotMixedWidth(Canvas& canvas, int x, int y)
 {
-    const DocumentRecord& doc = state.active();
+    const DocumentRecord& doc = canvas.Doc;
     const int left = x & ~1;
-    std::uint8_t values[2] = {ReadValue(state, left, y), ReadValue(state, left + 1, y)};
+    std::uint8_t values[2] = {ReadValue(canvas, left, y), ReadValue(canvas, left + 1, y)};
     for (int i = 0; i < 2; ++i) {
         if (doc.Layer != 0)
             values[i] = WithLow(values[i], doc.SelRow);
         if (doc.Layer != 1 && left + i == x)
             values[i] = WithHigh(values[i], doc.SelColumn);
     }
-    WriteValue(state, left, y, values[0]);
-    WriteValue(state, left + 1, y, values[1]);
+    WriteValue(canvas, left, y, values[0]);
+    WriteValue(canvas, left + 1, y, values[1]);
 }
 
-void PlotSingleColumn(AppState& state, int x, int y, std::uint8_t v)
+void PlotSingleColumn(Canvas& canvas, int x, int y, std::uint8_t v)
 {
-    const DocumentRecord& doc = state.active();
-    const std::uint8_t p = ReadValue(state, x, y);
+    const DocumentRecord& doc = canvas.Doc;
+    const std::uint8_t p = ReadValue(canvas, x, y);
     if (doc.Layer == 0) {
         const auto value = static_cast<std::uint8_t>(doc.SelColumn * 16 + (p & 15));
-        PutColumn(state, 2 * x, y, Interlace(state, doc.Color1, doc.Colors2[p & 15]), value);
+        PutColumn(canvas.Bitmap, 2 * x, y, canvas.blend(doc.Color1, doc.Colors2[p & 15]), value);
         return;
     }
     if (doc.Layer == 1) {
         const auto value = static_cast<std::uint8_t>(doc.SelRow + (p & 0xF0));
-        PutColumn(state, 2 * x, y, Interlace(state, doc.Colors1[p >> 4], doc.Color2), value);
+        PutColumn(canvas.Bitmap, 2 * x, y, canvas.blend(doc.Colors1[p >> 4], doc.Color2), value);
         return;
     }
-    const Color color = Interlace(state, doc.Color1, doc.Color2);
-    switch (doc.PictureType) {
-    case gr9:
-    case g10:
-    case g11:
-    case pzm:
+    const Color color = canvas.blend(doc.Color1, doc.Color2);
+    switch (canvas.Kind.Shape) {
+    case PixelShape::WideColumn:
         x &= ~1;
-        PutColumn(state, 2 * (x + 1), y, color, v);
+        PutColumn(canvas.Bitmap, 2 * (x + 1), y, color, v);
         break;
-    case plm:
+    case PixelShape::Block:
         x &= ~1;
         y &= ~1;
-        PutColumn(state, 2 * x, y + 1, color, v);
-        PutColumn(state, 2 * (x + 1), y + 1, color, v);
-        PutColumn(state, 2 * (x + 1), y, color, v);
+        PutColumn(canvas.Bitmap, 2 * x, y + 1, color, v);
+        PutColumn(canvas.Bitmap, 2 * (x + 1), y + 1, color, v);
+        PutColumn(canvas.Bitmap, 2 * (x + 1), y, color, v);
         break;
     default: break;
     }
-    PutColumn(state, 2 * x, y, color, v);
+    PutColumn(canvas.Bitmap, 2 * x, y, color, v);
 }
 
 } // namespace
 
-void PlotPixel(AppState& state, int x, int y)
+void PlotPixel(Canvas& canvas, int x, int y)
 {
-    if (!state.hasActiveDocument())
-        return;
-    const DocumentRecord& doc = state.active();
+    const DocumentRecord& doc = canvas.Doc;
     const int cell = doc.SelColumn * 16 + doc.SelRow;
-    const auto v = static_cast<std::uint8_t>(doc.PictureType == hip ? HIPPixel(cell) : cell & 0xFF);
-    switch (doc.PictureType) {
-    case hip:
-    case rip: PlotShiftedPair(state, x, y, v); break;
-    case cin: PlotMixedWidth(state, x, y); break;
-    default: PlotSingleColumn(state, x, y, v); break;
+    const auto v = static_cast<std::uint8_t>(canvas.Kind.PairedCells ? HIPPixel(cell) : cell & 0xFF);
+    switch (canvas.Kind.Shape) {
+    case PixelShape::ShiftedPair: PlotShiftedPair(canvas, x, y, v); break;
+    case PixelShape::MixedWidth: PlotMixedWidth(canvas, x, y); break;
+    default: PlotSingleColumn(canvas, x, y, v); break;
     }
 }
 

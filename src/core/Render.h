@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Canvas.h"
+
 namespace qw {
 
-struct AppState;
-
-// Renders the screen memory into the active picture bitmap: every column gets
-// its pixel value and the colour that value shows with the document's colours.
-void Bitmapa(AppState& state);
+// Renders the screen memory into the picture's bitmap: every column gets its
+// pixel value and the colour that value shows with the document's colours.
+void Bitmapa(Canvas& canvas, const ScreenMemory& screen);
 
 } // namespace qw

@@ -1,8 +1,6 @@
 #include "edit/ToolsWindow.h"
 
-#include "app/DocumentWindow.h"
-#include "app/MainWindow.h"
-#include "app/PictureView.h"
+#include "app/EditorContext.h"
 #include "core/DocumentRecord.h"
 #include "edit/ToolCursors.h"
 #include "edit/ToolState.h"
@@ -20,7 +18,7 @@ constexpr int Margin = 2;
 
 } // namespace
 
-ToolsWindow::ToolsWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(main)
+ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
 {
     setWindowTitle("Tools");
     setObjectName("Tools");
@@ -58,7 +56,7 @@ ToolsWindow::ToolsWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(mai
     }
     buttons_.front()->setAutoRaise(false);
     setFixedSize(ButtonSize + 2 * Margin, top + Margin);
-    connect(main.action("ViewTools1"), &QAction::triggered, this, &QWidget::setVisible);
+    connect(editor.action("ViewTools1"), &QAction::triggered, this, &QWidget::setVisible);
 }
 
 QToolButton* ToolsWindow::button(int tag) const
@@ -71,7 +69,7 @@ QToolButton* ToolsWindow::button(int tag) const
 
 void ToolsWindow::PaintBrushClick(int tag)
 {
-    ToolState& tools = main_.editor().Tools;
+    ToolState& tools = editor_.editor().Tools;
     if (tools.CurrentTool == SelectionTool || tools.CurrentTool == FloatingPasteTool)
         endSelection();
     for (QToolButton* button : buttons_)
@@ -81,14 +79,13 @@ void ToolsWindow::PaintBrushClick(int tag)
         return;
 
     tools.CurrentTool = item->SelectsTool;
-    DocumentWindow* document = main_.activeDocumentWindow();
-    if (document != nullptr) {
-        document->view()->viewport()->setCursor(ToolCursor(item->Cursor));
+    if (DocumentRecord* record = editor_.activeRecord()) {
+        editor_.setPictureCursor(ToolCursor(item->Cursor));
         // A new selection starts empty. The drawing tools' pixel cursor is
         // sized and shown by the mouse handling, at high zoom only.
         if (item->SelectsTool == SelectionTool)
-            document->hideMarker();
-        document->record().Tool = tools.CurrentTool;
+            editor_.hideSelectionMarker();
+        record->Tool = tools.CurrentTool;
     }
     QToolButton* sender = button(tag);
     currentMark_->move(sender->pos());
@@ -97,23 +94,22 @@ void ToolsWindow::PaintBrushClick(int tag)
     // Putting the pointer where it is makes the new cursor show at once,
     // without waiting for the mouse to move.
     QCursor::setPos(QCursor::pos());
-    main_.focusActiveDocument();
+    editor_.focusActiveDocument();
 }
 
 void ToolsWindow::endSelection()
 {
-    if (DocumentWindow* document = main_.activeDocumentWindow())
-        document->hideMarker();
-    main_.CutCopy(false);
-    main_.editor().Tools.ButtonDown = false;
+    editor_.hideSelectionMarker();
+    editor_.CutCopy(false);
+    editor_.editor().Tools.ButtonDown = false;
 }
 
 void ToolsWindow::RestoreTool()
 {
-    DocumentWindow* document = main_.activeDocumentWindow();
-    if (document == nullptr)
+    const DocumentRecord* record = editor_.activeRecord();
+    if (record == nullptr)
         return;
-    if (const ToolButtonSpec* item = ToolButtonFor(static_cast<Tool>(document->record().Tool)))
+    if (const ToolButtonSpec* item = ToolButtonFor(static_cast<Tool>(record->Tool)))
         PaintBrushClick(item->Tag);
 }
 
@@ -121,8 +117,8 @@ bool ToolsWindow::event(QEvent* event)
 {
     // The long hints belong in the main window's status bar, even though
     // this window is a window of its own.
-    if (event->type() == QEvent::StatusTip)
-        return QCoreApplication::sendEvent(&main_, event);
+    if (event->type() == QEvent::StatusTip && parentWidget() != nullptr)
+        return QCoreApplication::sendEvent(parentWidget(), event);
     return QWidget::event(event);
 }
 

@@ -8,7 +8,7 @@ class QToolButton;
 
 namespace qw {
 
-class MainWindow;
+class EditorContext;
 
 // The eight tool buttons in one column, with a money-green square behind
 // the button of the current tool.
@@ -19,7 +19,7 @@ public:
     static constexpr int ButtonSize = 26;
     static constexpr QRgb MoneyGreen = 0xFFC0DCC0; // RGB 192, 220, 192
 
-    explicit ToolsWindow(MainWindow& main);
+    ToolsWindow(EditorContext& editor, QWidget* parent);
 
     // The click of every tool button, and the way the key letters and the
     // edit commands choose a tool: selects the tool of the button with this
@@ -38,7 +38,7 @@ protected:
 private:
     void endSelection();
 
-    MainWindow& main_;
+    EditorContext& editor_;
     std::vector<QToolButton*> buttons_; // top to bottom
     QWidget* currentMark_ = nullptr;    // the green square behind the current button
 };

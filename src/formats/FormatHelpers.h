@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/AppState.h"
-#include "formats/ByteSource.h"
-#include "formats/FormatTable.h"
-#include "formats/ScreenMemory.h"
+#include "core/ByteSource.h"
+#include "core/DocumentRecord.h"
+#include "core/PictureKind.h"
+#include "core/PictureBitmap.h"
+#include "core/ScreenMemory.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,42 +1,42 @@
 #pragma once
 
-#include "formats/FormatTable.h"
+#include "core/PictureKind.h"
 
 namespace qw {
 
 // Single-layer formats
-ReadResult LoadMIC(AppState& state, int index, ByteSource* file);
-ReadResult LoadPIC(AppState& state, int index, ByteSource* file);
-ReadResult LoadGR9(AppState& state, int index, ByteSource* file);
-ReadResult LoadG10(AppState& state, int index, ByteSource* file);
-ReadResult LoadG11(AppState& state, int index, ByteSource* file);
-FileImage SaveMIC(AppState& state);
-FileImage SaveGR9(AppState& state);
-FileImage SaveG10(AppState& state);
-FileImage SaveG11(AppState& state);
+ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadPIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadG10(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+FileImage SaveMIC(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveGR9(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveG10(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
 
 // Interlaced formats with two-bit pixels
-ReadResult LoadINP(AppState& state, int index, ByteSource* file);
-ReadResult LoadQWF(AppState& state, int index, ByteSource* file);
-ReadResult LoadRAW(AppState& state, int index, ByteSource* file);
-ReadResult LoadMCP(AppState& state, int index, ByteSource* file);
-FileImage SaveINP(AppState& state);
-FileImage SaveQWF(AppState& state);
-FileImage SaveRAW(AppState& state);
-FileImage SaveMCP(AppState& state);
+ReadResult LoadINP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadQWF(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadRAW(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadMCP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+FileImage SaveINP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveQWF(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveRAW(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveMCP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
 
 // Interlaced formats with GTIA pixels
-ReadResult LoadCIN(AppState& state, int index, ByteSource* file);
-ReadResult LoadHIP(AppState& state, int index, ByteSource* file);
-ReadResult LoadPLM(AppState& state, int index, ByteSource* file);
-ReadResult LoadPZM(AppState& state, int index, ByteSource* file);
-FileImage SaveCIN(AppState& state);
-FileImage SaveHIP(AppState& state);
-FileImage SavePLM(AppState& state);
-FileImage SavePZM(AppState& state);
+ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadPLM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+FileImage SaveCIN(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SaveHIP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SavePLM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+FileImage SavePZM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
 
 // RIP
-ReadResult LoadRIP(AppState& state, int index, ByteSource* file);
-FileImage SaveRIP(AppState& state);
+ReadResult LoadRIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+FileImage SaveRIP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
 
 } // namespace qw

@@ -73,10 +73,10 @@ void ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
 
 // Layer 2 holds the hues (high nibbles of the pixel values), layer 1 the
 // luminances.
-void EncodePlamaLayers(AppState& state)
+void EncodePlamaLayers(const PictureBitmap& bitmap, ScreenMemory& screen)
 {
-    EncodeLayer(state, state.Screen.LayerData2, ScreenLines, LayerField::NibbleHigh);
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+    EncodeLayer(bitmap, screen.LayerData2, ScreenLines, LayerField::NibbleHigh);
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
 }
 
 void SetPlamaDefaults(DocumentRecord& doc)
@@ -89,15 +89,14 @@ void SetPlamaDefaults(DocumentRecord& doc)
 
 // ---- CIN ----------------------------------------------------------------
 
-ReadResult LoadCIN(AppState& state, int index, ByteSource* file)
+ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = cin;
     std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
     SetRamp(doc.Colors2, 16);
     if (file != nullptr) {
-        ReadInto(*file, state.Screen.LayerData1, 0, ScreenBytes);
-        ReadInto(*file, state.Screen.LayerData2, 0, ScreenBytes);
+        ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
+        ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
         file->skip(CinTableBytes); // COLBAK is always black
         for (int entry = 1; entry <= 3; ++entry)
             doc.Colors1[entry] = ReadCinColor(*file, CinDefaults[entry]);
@@ -105,15 +104,14 @@ ReadResult LoadCIN(AppState& state, int index, ByteSource* file)
     return {};
 }
 
-FileImage SaveCIN(AppState& state)
+FileImage SaveCIN(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::TwoBitHigh);
-    EncodeLayer(state, state.Screen.LayerData2, ScreenLines, LayerField::NibbleLow);
-    const DocumentRecord& doc = state.active();
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::TwoBitHigh);
+    EncodeLayer(bitmap, screen.LayerData2, ScreenLines, LayerField::NibbleLow);
     FileImage image;
     image.reserve(2 * ScreenBytes + 4 * CinTableBytes);
-    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
-    Append(image, state.Screen.LayerData2, 0, ScreenBytes);
+    Append(image, screen.LayerData1, 0, ScreenBytes);
+    Append(image, screen.LayerData2, 0, ScreenBytes);
     AppendFill(image, CinTableBytes, 0);
     for (int entry = 1; entry <= 3; ++entry)
         AppendFill(image, CinTableBytes, doc.Colors1[entry]);
@@ -122,38 +120,37 @@ FileImage SaveCIN(AppState& state)
 
 // ---- HIP ----------------------------------------------------------------
 
-ReadResult LoadHIP(AppState& state, int index, ByteSource* file)
+ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = hip;
     SetColors(doc.Colors1, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E});
     SetRamp(doc.Colors2, 1);
     if (file == nullptr)
         return {};
     if (IsHipExecutable(*file)) {
-        ReadHipExecutable(*file, state.Screen);
+        ReadHipExecutable(*file, screen);
         return {};
     }
     // The luminance layer comes first in the file.
-    ReadInto(*file, state.Screen.LayerData2, 0, HipScreenBytes);
-    ReadInto(*file, state.Screen.LayerData1, 0, HipScreenBytes);
+    ReadInto(*file, screen.LayerData2, 0, HipScreenBytes);
+    ReadInto(*file, screen.LayerData1, 0, HipScreenBytes);
     std::uint8_t colors[HipColorCount];
     if (file->read(colors, sizeof colors) == sizeof colors)
         std::copy(std::begin(colors), std::end(colors), doc.Colors1.begin());
     return {};
 }
 
-FileImage SaveHIP(AppState& state)
+FileImage SaveHIP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
     // Layer-1 pixels are shown one picture column to the right, so they are
     // sampled there (two bitmap columns on).
-    EncodeLayer(state, state.Screen.LayerData2, HipLines, LayerField::NibbleLow);
-    EncodeLayer(state, state.Screen.LayerData1, HipLines, LayerField::NibbleHigh, 2);
+    EncodeLayer(bitmap, screen.LayerData2, HipLines, LayerField::NibbleLow);
+    EncodeLayer(bitmap, screen.LayerData1, HipLines, LayerField::NibbleHigh, 2);
     FileImage image;
     image.reserve(2 * HipScreenBytes + HipColorCount);
-    Append(image, state.Screen.LayerData2, 0, HipScreenBytes);
-    Append(image, state.Screen.LayerData1, 0, HipScreenBytes);
-    AppendColors(image, state.active().Colors1, 0, HipColorCount);
+    Append(image, screen.LayerData2, 0, HipScreenBytes);
+    Append(image, screen.LayerData1, 0, HipScreenBytes);
+    AppendColors(image, doc.Colors1, 0, HipColorCount);
     return image;
 }
 
@@ -161,14 +158,13 @@ FileImage SaveHIP(AppState& state)
 
 // A PLM pixel is two lines high: the file keeps only the even lines, as
 // records of a layer-1 line followed by a layer-2 line.
-ReadResult LoadPLM(AppState& state, int index, ByteSource* file)
+ReadResult LoadPLM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = plm;
     SetPlamaDefaults(doc);
     if (file != nullptr) {
         for (int line = 0; line < ScreenLines; line += 2) {
-            for (ScreenBuffer* layer : {&state.Screen.LayerData1, &state.Screen.LayerData2}) {
+            for (ScreenBuffer* layer : {&screen.LayerData1, &screen.LayerData2}) {
                 const auto even = layer->begin() + line * BytesPerLine;
                 ReadInto(*file, *layer, line * BytesPerLine, BytesPerLine);
                 std::copy(even, even + BytesPerLine, even + BytesPerLine);
@@ -178,39 +174,38 @@ ReadResult LoadPLM(AppState& state, int index, ByteSource* file)
     return {};
 }
 
-FileImage SavePLM(AppState& state)
+FileImage SavePLM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodePlamaLayers(state);
+    EncodePlamaLayers(bitmap, screen);
     FileImage image;
     image.reserve(ScreenBytes);
     for (int line = 0; line < ScreenLines; line += 2) {
-        Append(image, state.Screen.LayerData1, line * BytesPerLine, BytesPerLine);
-        Append(image, state.Screen.LayerData2, line * BytesPerLine, BytesPerLine);
+        Append(image, screen.LayerData1, line * BytesPerLine, BytesPerLine);
+        Append(image, screen.LayerData2, line * BytesPerLine, BytesPerLine);
     }
     return image;
 }
 
 // ---- PZM ----------------------------------------------------------------
 
-ReadResult LoadPZM(AppState& state, int index, ByteSource* file)
+ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = pzm;
     SetPlamaDefaults(doc);
     if (file != nullptr) {
-        ReadInto(*file, state.Screen.LayerData2, 0, ScreenBytes);
-        ReadInto(*file, state.Screen.LayerData1, 0, ScreenBytes);
+        ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
+        ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
     }
     return {};
 }
 
-FileImage SavePZM(AppState& state)
+FileImage SavePZM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodePlamaLayers(state);
+    EncodePlamaLayers(bitmap, screen);
     FileImage image;
     image.reserve(2 * ScreenBytes);
-    Append(image, state.Screen.LayerData2, 0, ScreenBytes);
-    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
+    Append(image, screen.LayerData2, 0, ScreenBytes);
+    Append(image, screen.LayerData1, 0, ScreenBytes);
     return image;
 }
 

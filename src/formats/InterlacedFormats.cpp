@@ -52,10 +52,10 @@ void AppendScreen(FileImage& image, ScreenMemory& memory, Screen screen, int rec
     }
 }
 
-void EncodeLayers(AppState& state, int records)
+void EncodeLayers(const PictureBitmap& bitmap, ScreenMemory& screen, int records)
 {
-    EncodeLayer(state, state.Screen.LayerData1, 2 * records, LayerField::TwoBitHigh);
-    EncodeLayer(state, state.Screen.LayerData2, 2 * records, LayerField::TwoBitLow);
+    EncodeLayer(bitmap, screen.LayerData1, 2 * records, LayerField::TwoBitHigh);
+    EncodeLayer(bitmap, screen.LayerData2, 2 * records, LayerField::TwoBitLow);
 }
 
 // INP and QWF keep one set of four registers that both layers use.
@@ -96,15 +96,14 @@ void AppendLayerColors(FileImage& image, const DocumentRecord& doc, bool withBac
 
 // ---- INP ----------------------------------------------------------------
 
-ReadResult LoadINP(AppState& state, int index, ByteSource* file)
+ReadResult LoadINP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = inp;
     constexpr std::uint8_t defaults[4] = {0x00, 0x04, 0x08, 0x0C};
     SetSharedColors(doc, defaults);
     if (file != nullptr) {
-        ReadScreen(*file, state.Screen, Screen::A, TallRecords);
-        ReadScreen(*file, state.Screen, Screen::B, TallRecords);
+        ReadScreen(*file, screen, Screen::A, TallRecords);
+        ReadScreen(*file, screen, Screen::B, TallRecords);
         std::uint8_t colors[4];
         if (file->read(colors, sizeof colors) == sizeof colors)
             SetSharedColors(doc, colors);
@@ -112,14 +111,14 @@ ReadResult LoadINP(AppState& state, int index, ByteSource* file)
     return {};
 }
 
-FileImage SaveINP(AppState& state)
+FileImage SaveINP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayers(state, TallRecords);
+    EncodeLayers(bitmap, screen, TallRecords);
     FileImage image;
     image.reserve(2 * TallRecords * RecordBytes + 4);
-    AppendScreen(image, state.Screen, Screen::A, TallRecords);
-    AppendScreen(image, state.Screen, Screen::B, TallRecords);
-    AppendColors(image, state.active().Colors1, 0, 4);
+    AppendScreen(image, screen, Screen::A, TallRecords);
+    AppendScreen(image, screen, Screen::B, TallRecords);
+    AppendColors(image, doc.Colors1, 0, 4);
     return image;
 }
 
@@ -127,33 +126,32 @@ FileImage SaveINP(AppState& state)
 
 // The program's own format has no defaults: it is only ever read from a file,
 // and registers it does not hold keep what the driver left in the tables.
-ReadResult LoadQWF(AppState& state, int index, ByteSource* file)
+ReadResult LoadQWF(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = qwf;
     if (file == nullptr)
         return {};
     std::uint8_t header[QwfHeaderBytes];
     if (file->read(header, sizeof header) >= 4)
         SetSharedColors(doc, header);
-    ReadScreen(*file, state.Screen, Screen::A, TallRecords);
+    ReadScreen(*file, screen, Screen::A, TallRecords);
     file->seek(QwfScreenBOffset + QwfHeaderBytes);
-    ReadScreen(*file, state.Screen, Screen::B, TallRecords);
+    ReadScreen(*file, screen, Screen::B, TallRecords);
     return {};
 }
 
 // Each screen sits behind a 16-byte header, the second one at 8 KB; the four
 // constant tables at the end are never read back.
-FileImage SaveQWF(AppState& state)
+FileImage SaveQWF(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayers(state, TallRecords);
+    EncodeLayers(bitmap, screen, TallRecords);
     FileImage image;
     image.reserve(QwfTablesOffset + 4 * QwfTableBytes);
-    AppendColors(image, state.active().Colors1, 0, 4);
+    AppendColors(image, doc.Colors1, 0, 4);
     AppendFill(image, QwfHeaderBytes - 4, 0xFF);
-    AppendScreen(image, state.Screen, Screen::A, TallRecords);
+    AppendScreen(image, screen, Screen::A, TallRecords);
     AppendFill(image, QwfScreenBOffset + QwfHeaderBytes - image.size(), 0);
-    AppendScreen(image, state.Screen, Screen::B, TallRecords);
+    AppendScreen(image, screen, Screen::B, TallRecords);
     AppendFill(image, QwfTablesOffset - image.size(), 0);
     for (std::uint8_t value : {0x00, 0x04, 0x08, 0x0C})
         AppendFill(image, QwfTableBytes, value);
@@ -162,56 +160,54 @@ FileImage SaveQWF(AppState& state)
 
 // ---- RAW ----------------------------------------------------------------
 
-ReadResult LoadRAW(AppState& state, int index, ByteSource* file)
+ReadResult LoadRAW(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = raw;
     SetRawDefaults(doc);
     if (file != nullptr) {
         file->skip(4); // "XLPB", which files of other origins may lack
-        ReadScreen(*file, state.Screen, Screen::A, ShortRecords);
-        ReadScreen(*file, state.Screen, Screen::B, ShortRecords);
+        ReadScreen(*file, screen, Screen::A, ShortRecords);
+        ReadScreen(*file, screen, Screen::B, ShortRecords);
         ReadLayerColors(*file, doc);
     }
     return {};
 }
 
-FileImage SaveRAW(AppState& state)
+FileImage SaveRAW(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayers(state, ShortRecords);
+    EncodeLayers(bitmap, screen, ShortRecords);
     FileImage image;
     image.reserve(4 + 2 * ShortRecords * RecordBytes + 8);
     for (char c : {'X', 'L', 'P', 'B'})
         image.push_back(static_cast<std::uint8_t>(c));
-    AppendScreen(image, state.Screen, Screen::A, ShortRecords);
-    AppendScreen(image, state.Screen, Screen::B, ShortRecords);
-    AppendLayerColors(image, state.active(), false);
+    AppendScreen(image, screen, Screen::A, ShortRecords);
+    AppendScreen(image, screen, Screen::B, ShortRecords);
+    AppendLayerColors(image, doc, false);
     return image;
 }
 
 // ---- MCP ----------------------------------------------------------------
 
-ReadResult LoadMCP(AppState& state, int index, ByteSource* file)
+ReadResult LoadMCP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = mcp;
     SetRawDefaults(doc);
     if (file != nullptr) {
-        ReadScreen(*file, state.Screen, Screen::A, TallRecords);
-        ReadScreen(*file, state.Screen, Screen::B, TallRecords);
+        ReadScreen(*file, screen, Screen::A, TallRecords);
+        ReadScreen(*file, screen, Screen::B, TallRecords);
         ReadLayerColors(*file, doc);
     }
     return {};
 }
 
-FileImage SaveMCP(AppState& state)
+FileImage SaveMCP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayers(state, TallRecords);
+    EncodeLayers(bitmap, screen, TallRecords);
     FileImage image;
     image.reserve(2 * TallRecords * RecordBytes + 8);
-    AppendScreen(image, state.Screen, Screen::A, TallRecords);
-    AppendScreen(image, state.Screen, Screen::B, TallRecords);
-    AppendLayerColors(image, state.active(), true);
+    AppendScreen(image, screen, Screen::A, TallRecords);
+    AppendScreen(image, screen, Screen::B, TallRecords);
+    AppendLayerColors(image, doc, true);
     return image;
 }
 

@@ -11,23 +11,23 @@ constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
 
 // MIC, GR9, G10 and G11 files are read whole, screen memory first; their
 // colour bytes are the last ones read, whatever the length. Returns the count read.
-std::size_t ReadWholeScreen(AppState& state, ByteSource& file)
+std::size_t ReadWholeScreen(ScreenMemory& screen, ByteSource& file)
 {
-    return ReadInto(file, state.Screen.LayerData1, 0, ScreenMemorySize);
+    return ReadInto(file, screen.LayerData1, 0, ScreenMemorySize);
 }
 
 // The last count bytes read, or nothing when the file was shorter than that:
 // a file too short to hold its colour block keeps the default colours.
-const std::uint8_t* LastBytes(const AppState& state, std::size_t bytesRead, std::size_t count)
+const std::uint8_t* LastBytes(const ScreenMemory& screen, std::size_t bytesRead, std::size_t count)
 {
-    return bytesRead >= count ? state.Screen.LayerData1.data() + bytesRead - count : nullptr;
+    return bytesRead >= count ? screen.LayerData1.data() + bytesRead - count : nullptr;
 }
 
-FileImage ScreenImage(const AppState& state)
+FileImage ScreenImage(const ScreenMemory& screen)
 {
     FileImage image;
     image.reserve(ScreenBytes + 9);
-    Append(image, state.Screen.LayerData1, 0, ScreenBytes);
+    Append(image, screen.LayerData1, 0, ScreenBytes);
     return image;
 }
 
@@ -140,32 +140,30 @@ void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& plac
 
 // ---- MIC ----------------------------------------------------------------
 
-ReadResult LoadMIC(AppState& state, int index, ByteSource* file)
+ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = mic;
     SetColors(doc.Colors1, {0x00, 0x2E, 0x5C, 0x8A});
     if (file != nullptr) {
-        const std::size_t count = ReadWholeScreen(state, *file);
-        if (const std::uint8_t* colors = LastBytes(state, count, 4))
+        const std::size_t count = ReadWholeScreen(screen, *file);
+        if (const std::uint8_t* colors = LastBytes(screen, count, 4))
             std::copy(colors, colors + 4, doc.Colors1.begin());
     }
     return {};
 }
 
-FileImage SaveMIC(AppState& state)
+FileImage SaveMIC(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
     // A picture read from a narrow or wide PIC file keeps its own line length
     // in screen memory, so that a render after this encode shows it whole;
     // the file always has 40 bytes per line.
-    const DocumentRecord& doc = state.active();
     const int lineBytes = std::clamp(doc.Width / 4, 1, 48);
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::TwoBitHigh, 0, lineBytes);
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::TwoBitHigh, 0, lineBytes);
     FileImage image;
     image.reserve(ScreenBytes + 4);
     for (int y = 0; y < ScreenLines; ++y) {
         const int kept = std::min(lineBytes, BytesPerLine);
-        Append(image, state.Screen.LayerData1, y * lineBytes, kept);
+        Append(image, screen.LayerData1, y * lineBytes, kept);
         AppendFill(image, BytesPerLine - kept, 0);
     }
     AppendColors(image, doc.Colors1, 0, 4);
@@ -174,9 +172,8 @@ FileImage SaveMIC(AppState& state)
 
 // ---- PIC ----------------------------------------------------------------
 
-ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
+ReadResult LoadPIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = mic;
     SetColors(doc.Colors1, {0x00, 0x04, 0x08, 0x0C});
     if (file == nullptr)
@@ -197,7 +194,7 @@ ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
     std::vector<std::uint8_t> packed(ScreenMemorySize);
     packed.resize(file->read(packed.data(), packed.size()));
 
-    ScreenBuffer& unpacked = state.Screen.UnpackBuffer;
+    ScreenBuffer& unpacked = screen.UnpackBuffer;
     unpacked.fill(0);
     const int mode = header[7];
     if (mode == 1 || mode == 2) {
@@ -207,7 +204,7 @@ ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
     doc.Colors1[0] = header[17];
     std::copy(header + 13, header + 16, doc.Colors1.begin() + 1);
     for (int y = 0; y < ScreenLines; ++y)
-        std::copy_n(unpacked.begin() + y * UnpackedLineStride, lineBytes, state.Screen.LayerData1.begin() + y * lineBytes);
+        std::copy_n(unpacked.begin() + y * UnpackedLineStride, lineBytes, screen.LayerData1.begin() + y * lineBytes);
 
     ReadResult result;
     result.Width = 4 * lineBytes;
@@ -216,14 +213,13 @@ ReadResult LoadPIC(AppState& state, int index, ByteSource* file)
 
 // ---- GR9 ----------------------------------------------------------------
 
-ReadResult LoadGR9(AppState& state, int index, ByteSource* file)
+ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = gr9;
     SetRamp(doc.Colors2, 1);
     if (file != nullptr) {
-        const std::size_t count = ReadWholeScreen(state, *file);
-        if (const std::uint8_t* colors = LastBytes(state, count, 4)) {
+        const std::size_t count = ReadWholeScreen(screen, *file);
+        if (const std::uint8_t* colors = LastBytes(screen, count, 4)) {
             doc.Colors1[0] = colors[0] & 0xF0; // only the hue counts
             std::copy(colors + 1, colors + 4, doc.Colors1.begin() + 1);
         }
@@ -231,54 +227,52 @@ ReadResult LoadGR9(AppState& state, int index, ByteSource* file)
     return {};
 }
 
-FileImage SaveGR9(AppState& state)
+FileImage SaveGR9(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
-    FileImage image = ScreenImage(state);
-    AppendColors(image, state.active().Colors1, 0, 4);
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+    FileImage image = ScreenImage(screen);
+    AppendColors(image, doc.Colors1, 0, 4);
     return image;
 }
 
 // ---- G10 ----------------------------------------------------------------
 
-ReadResult LoadG10(AppState& state, int index, ByteSource* file)
+ReadResult LoadG10(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = g10;
     SetRamp(doc.Colors1, 28, 9);
     if (file != nullptr) {
-        const std::size_t count = ReadWholeScreen(state, *file);
-        if (const std::uint8_t* colors = LastBytes(state, count, 9))
+        const std::size_t count = ReadWholeScreen(screen, *file);
+        if (const std::uint8_t* colors = LastBytes(screen, count, 9))
             std::copy(colors, colors + 9, doc.Colors1.begin());
     }
     return {};
 }
 
-FileImage SaveG10(AppState& state)
+FileImage SaveG10(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleHigh);
-    FileImage image = ScreenImage(state);
-    AppendColors(image, state.active().Colors1, 0, 9);
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleHigh);
+    FileImage image = ScreenImage(screen);
+    AppendColors(image, doc.Colors1, 0, 9);
     return image;
 }
 
 // ---- G11 ----------------------------------------------------------------
 
-ReadResult LoadG11(AppState& state, int index, ByteSource* file)
+ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = g11;
     doc.Colors1[0] = 0;
     SetRamp(doc.Colors2, 16);
     if (file != nullptr)
-        ReadWholeScreen(state, *file);
+        ReadWholeScreen(screen, *file);
     return {};
 }
 
-FileImage SaveG11(AppState& state)
+FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(state, state.Screen.LayerData1, ScreenLines, LayerField::NibbleLow);
-    return ScreenImage(state);
+    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
+    return ScreenImage(screen);
 }
 
 } // namespace qw

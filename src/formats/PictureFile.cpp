@@ -29,6 +29,21 @@ std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& 
     return {};
 }
 
+std::string ExtensionOf(const std::string& fileName)
+{
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    return fileName.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& fileName, const std::string& extension)
+{
+    const std::string current = ExtensionOf(fileName);
+    return fileName.substr(0, fileName.size() - current.size()) + extension;
+}
+
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     // A file the user may not write stays as it is, even where its folder

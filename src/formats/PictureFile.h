@@ -19,4 +19,10 @@ std::string ReadPictureFile(const std::string& path, std::vector<std::uint8_t>& 
 // write leaves any existing file untouched. Empty string on success.
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// The extension of the last path component, with its dot, or empty.
+std::string ExtensionOf(const std::string& fileName);
+
+// Replaces the extension of the last path component, or appends one.
+std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
+
 } // namespace qw

@@ -143,9 +143,8 @@ void ApplyMode(DocumentRecord& doc, const RipHeader& header)
 
 } // namespace
 
-ReadResult LoadRIP(AppState& state, int index, ByteSource* file)
+ReadResult LoadRIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    DocumentRecord& doc = state.Documents[index];
     doc.PictureType = rip;
     SetColors(doc.Colors1, {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0});
     SetRamp(doc.Colors2, 1);
@@ -161,17 +160,17 @@ ReadResult LoadRIP(AppState& state, int index, ByteSource* file)
         doc.PictureType = RefusedPictureType;
         return Refusal("Load RIP", "This RIP file uses a picture mode the editor does not support.");
     }
-    ReadPictureData(state.Screen, *file, header);
+    ReadPictureData(screen, *file, header);
     ApplyMode(doc, header);
     return {};
 }
 
-FileImage SaveRIP(AppState& state)
+FileImage SaveRIP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
     // The first layer's two-column pixels are shown one picture column to the
     // right, so they are sampled there.
-    EncodeLayer(state, state.Screen.LayerData2, RipLines, LayerField::NibbleLow);
-    EncodeLayer(state, state.Screen.LayerData1, RipLines, LayerField::NibbleHigh, 2);
+    EncodeLayer(bitmap, screen.LayerData2, RipLines, LayerField::NibbleLow);
+    EncodeLayer(bitmap, screen.LayerData1, RipLines, LayerField::NibbleHigh, 2);
 
     FileImage image;
     image.reserve(24 + RipColorBytes + 2 * RipLayerBytes);
@@ -186,9 +185,9 @@ FileImage SaveRIP(AppState& state)
     AppendText(image, "T:");
     image.push_back(RipColorBytes);
     AppendText(image, "CM:");
-    AppendColors(image, state.active().Colors1, 0, RipColorBytes);
-    Append(image, state.Screen.LayerData1, 0, RipLayerBytes);
-    Append(image, state.Screen.LayerData2, 0, RipLayerBytes);
+    AppendColors(image, doc.Colors1, 0, RipColorBytes);
+    Append(image, screen.LayerData1, 0, RipLayerBytes);
+    Append(image, screen.LayerData2, 0, RipLayerBytes);
     return image;
 }
 

@@ -1,6 +1,5 @@
 #include "formats/ScreenEncoding.h"
 
-#include "core/AppState.h"
 #include "core/PictureBitmap.h"
 
 #include <algorithm>
@@ -12,9 +11,8 @@ namespace {
 // reading as 0 as getPixel gives it, but without its per-call lookups.
 class RowValues {
 public:
-    RowValues(const PictureBitmap* bitmap, int y)
-        : row_(bitmap != nullptr && y >= 0 && y < bitmap->height() ? bitmap->row(y) : nullptr),
-          width_(row_ != nullptr ? bitmap->width() : 0)
+    RowValues(const PictureBitmap& bitmap, int y)
+        : row_(y >= 0 && y < bitmap.height() ? bitmap.row(y) : nullptr), width_(row_ != nullptr ? bitmap.width() : 0)
     {
     }
 
@@ -27,12 +25,12 @@ private:
 
 } // namespace
 
-void EncodeLayer(const AppState& state, ScreenBuffer& layer, int lines, LayerField field, int columnOffset,
+void EncodeLayer(const PictureBitmap& bitmap, ScreenBuffer& layer, int lines, LayerField field, int columnOffset,
                  int bytesPerLine)
 {
     lines = std::min(lines, ScreenMemorySize / std::max(1, bytesPerLine));
     for (int y = 0; y < lines; ++y) {
-        const RowValues value(state.CurrentBitmap, y);
+        const RowValues value(bitmap, y);
         std::uint8_t* out = layer.data() + y * bytesPerLine;
         for (int x = 0; x < bytesPerLine; ++x) {
             const int column = 8 * x + columnOffset;

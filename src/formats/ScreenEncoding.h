@@ -1,10 +1,10 @@
 #pragma once
 
-#include "formats/ScreenMemory.h"
+#include "core/ScreenMemory.h"
 
 namespace qw {
 
-struct AppState;
+class PictureBitmap;
 
 // Which bits of the pixel values a layer of screen memory keeps.
 enum class LayerField {
@@ -14,11 +14,11 @@ enum class LayerField {
     NibbleLow,  // value and 15, two-column pixels, two per byte
 };
 
-// Encodes lines of the active picture into a layer of screen memory.
+// Encodes lines of a picture into a layer of screen memory.
 // Two-bit layers sample bitmap columns 8x, 8x+2, 8x+4, 8x+6 of byte x;
 // nibble layers sample 8x and 8x+4, moved right by columnOffset bitmap
 // columns for layers shown one picture column to the right.
-void EncodeLayer(const AppState& state, ScreenBuffer& layer, int lines, LayerField field, int columnOffset = 0,
+void EncodeLayer(const PictureBitmap& bitmap, ScreenBuffer& layer, int lines, LayerField field, int columnOffset = 0,
                  int bytesPerLine = BytesPerLine);
 
 } // namespace qw

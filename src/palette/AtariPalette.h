@@ -13,7 +13,7 @@ using PaletteTriples = std::array<std::uint8_t, 768>; // red, green, blue per At
 // The palette in use (AtariPalette) and the working copy the palette
 // operations fill before it is taken into use (PaletteRGB).
 struct Palette {
-    std::array<Color, 256> AtariPalette{};
+    AtariColors AtariPalette{};
     PaletteTriples PaletteRGB{};
 
     Palette();

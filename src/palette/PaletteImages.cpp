@@ -28,26 +28,9 @@ void DrawCheckMark(QPainter& painter, int x, int y, QColor buttonFace)
 
 } // namespace
 
-QSize PaletteGridSize(PictureType type)
+QSize PaletteGridSize(const PictureKind& kind)
 {
-    constexpr int One = PaletteCellSize;
-    switch (type) {
-    case mic: return {4 * One, One};
-    case g10: return {9 * One, One};
-    case inp:
-    case qwf:
-    case raw:
-    case mcp: return {4 * One, 4 * One};
-    case hip: return {4 * One, 8 * One};
-    case rip: return {9 * One, 16 * One};
-    case cin:
-    case gr9:
-    case g11: return {4 * One, 16 * One};
-    case plm:
-    case pzm: return {16 * One, 16 * One};
-    case gr8: break; // allows no cell; never a document
-    }
-    return {4 * One, One};
+    return {kind.GridColumns * PaletteCellSize, kind.GridRows * PaletteCellSize};
 }
 
 QImage DrawPaletteGrid(const ColorGrid& grid, QSize size, QColor background)

@@ -20,7 +20,7 @@ inline constexpr int PaletteCellSize = 17;
 
 // The size of the Palettes window's grid of cells for a picture kind: just
 // enough 17-pixel cells for the columns and rows the kind allows.
-QSize PaletteGridSize(PictureType type);
+QSize PaletteGridSize(const PictureKind& kind);
 
 // The grid of cells: background everywhere, and for every allowed cell a
 // black square with the cell's colour inside it.

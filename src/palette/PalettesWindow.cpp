@@ -1,6 +1,6 @@
 #include "palette/PalettesWindow.h"
 
-#include "app/MainWindow.h"
+#include "app/EditorContext.h"
 #include "core/PixelModel.h"
 #include "palette/PaletteImages.h"
 
@@ -105,7 +105,7 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 } // namespace
 
-PalettesWindow::PalettesWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(main)
+PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
 {
     setWindowTitle("Palettes");
     setObjectName("Palettes");
@@ -123,7 +123,7 @@ PalettesWindow::PalettesWindow(MainWindow& main) : QWidget(&main, Qt::Tool), mai
     };
     grid_->Moved = [this](QPoint at) { showCellHint(at); };
     grid_->DoubleClicked = [this] {
-        if (QAction* editPalette = main_.action("EditPalette1"); editPalette->isEnabled())
+        if (QAction* editPalette = editor_.action("EditPalette1"); editPalette->isEnabled())
             editPalette->trigger();
     };
 
@@ -138,16 +138,16 @@ PalettesWindow::PalettesWindow(MainWindow& main) : QWidget(&main, Qt::Tool), mai
     }
     selectionFrame_ = new SelectionFrame(this);
     selectionFrame_->setObjectName("SelectionFrame");
-    connect(main.action("ViewPalettes1"), &QAction::triggered, this, &QWidget::setVisible);
+    connect(editor.action("ViewPalettes1"), &QAction::triggered, this, &QWidget::setVisible);
 }
 
 void PalettesWindow::refresh()
 {
-    const AppState& core = main_.editor().Core;
+    const AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())
         return;
     const DocumentRecord& doc = core.active();
-    const QSize size = PaletteGridSize(doc.type());
+    const QSize size = PaletteGridSize(KindOf(doc.type()));
 
     grid_->move(Edge, Edge);
     grid_->setImage(DrawPaletteGrid(core.Grid, size, palette().color(QPalette::Button)));
@@ -168,7 +168,7 @@ void PalettesWindow::refresh()
 
 void PalettesWindow::CellClick(int column, int row)
 {
-    AppState& core = main_.editor().Core;
+    AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())
         return;
     DocumentRecord& doc = core.active();
@@ -176,7 +176,7 @@ void PalettesWindow::CellClick(int column, int row)
     if (onGrid && core.Grid.CellAllowed[row * 16 + column]) {
         doc.SelColumn = column;
         doc.SelRow = row;
-        if (doc.type() == hip) {
+        if (KindOf(doc.type()).PairedCells) {
             // The HIP grid lists colour pairs, not register numbers.
             const std::uint8_t value = HIPPixel(column * 16 + row);
             doc.Color1 = doc.Colors1[value >> 4];
@@ -187,12 +187,12 @@ void PalettesWindow::CellClick(int column, int row)
         }
     }
     show_select_colors();
-    main_.focusActiveDocument();
+    editor_.focusActiveDocument();
 }
 
 void PalettesWindow::show_select_colors()
 {
-    const AppState& core = main_.editor().Core;
+    const AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())
         return;
     const DocumentRecord& doc = core.active();
@@ -203,25 +203,22 @@ void PalettesWindow::show_select_colors()
 
 void PalettesWindow::LayerBoxClick(LayerBox box)
 {
-    AppState& core = main_.editor().Core;
+    AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())
         return;
     drawLayerBoxes(box);
-    {
-        const QSignalBlocker quiet(main_.layerBox()); // the drop-down follows; it does not choose again
-        main_.layerBox()->setCurrentIndex(int(box));
-    }
+    editor_.showLayerChoice(int(box));
     core.active().Layer = LayerOf(box);
-    main_.focusActiveDocument();
+    editor_.focusActiveDocument();
 }
 
 void PalettesWindow::drawLayerBoxes(LayerBox checked)
 {
-    const AppState& core = main_.editor().Core;
+    const AppState& core = editor_.editor().Core;
     const DocumentRecord& doc = core.active();
     const auto& colors = core.ThePalette.AtariPalette;
     const Color fills[3] = {
-        Interlace(core, doc.Color1, doc.Color2),
+        Interlace(KindOf(doc.type()).Blend, colors, doc.Color1, doc.Color2),
         colors[doc.Color1],
         colors[doc.Interlaced ? doc.Color2 : doc.Color1],
     };
@@ -242,14 +239,14 @@ void PalettesWindow::showCellHint(QPoint position)
     if (cell == hintCell_ || position.x() < 0 || position.y() < 0 || cell.x() > 15 || cell.y() > 15)
         return;
     hintCell_ = cell;
-    const Color color = main_.editor().Core.Grid.CellColors[cell.y() * 16 + cell.x()];
+    const Color color = editor_.editor().Core.Grid.CellColors[cell.y() * 16 + cell.x()];
     QToolTip::hideText();
     grid_->setToolTip(QString("RGB (%1, %2, %3)").arg(RedOf(color)).arg(GreenOf(color)).arg(BlueOf(color)));
 }
 
 void PalettesWindow::closeEvent(QCloseEvent* event)
 {
-    main_.action("ViewPalettes1")->setChecked(false);
+    editor_.action("ViewPalettes1")->setChecked(false);
     QWidget::closeEvent(event);
 }
 

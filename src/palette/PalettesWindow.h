@@ -6,7 +6,7 @@ class QFrame;
 
 namespace qw {
 
-class MainWindow;
+class EditorContext;
 class PaletteImageBox;
 
 // The colour grid of the active picture's kind, where the drawing colours and
@@ -18,7 +18,7 @@ public:
     // The layer boxes, in the order of the main window's Layer drop-down.
     enum class LayerBox { Both = 0, First = 1, Second = 2 };
 
-    explicit PalettesWindow(MainWindow& main);
+    PalettesWindow(EditorContext& editor, QWidget* parent);
 
     // Lays out and draws the grid for the active document and reselects its colour.
     void refresh();
@@ -41,7 +41,7 @@ private:
     void showCellHint(QPoint position);
     void drawLayerBoxes(LayerBox checked);
 
-    MainWindow& main_;
+    EditorContext& editor_;
     QFrame* bevel_ = nullptr;
     PaletteImageBox* grid_ = nullptr;
     QWidget* selectionFrame_ = nullptr;

@@ -53,7 +53,8 @@ DocumentWindow* ChangedMic(EditorFixture& editor)
     DocumentWindow* document = editor.newPicture(mic);
     AppState& core = editor.window->editor().Core;
     PickCell(core, 3, 0);
-    PlotPixel(core, 5, 7);
+    Canvas canvas = document->canvas();
+    PlotPixel(canvas, 5, 7);
     core.active().Modified = true;
     return document;
 }
@@ -409,12 +410,13 @@ TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     AppState& core = window.editor().Core;
-    EXPECT_TRUE(core.CurrentBitmap == nullptr || core.CurrentBitmap == &first->bitmap());
+    EXPECT_TRUE(core.ActiveDocument == -1 || core.ActiveDocument == first->Tag());
 
     window.mdiArea()->setActiveSubWindow(firstWindow);
-    ASSERT_EQ(core.CurrentBitmap, &first->bitmap());
+    ASSERT_EQ(core.ActiveDocument, first->Tag());
+    ASSERT_EQ(window.activeDocumentWindow(), first);
     PickCell(core, 2, 0);
-    PlotPixel(core, 9, 9);
+    ASSERT_TRUE(first->applyChange([](Canvas& canvas) { PlotPixel(canvas, 9, 9); }));
     EXPECT_EQ(ValueAt(first, 9, 9), 0x20);
 }
 

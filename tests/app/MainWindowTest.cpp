@@ -91,7 +91,7 @@ TEST(MainWindow, DocumentCommandsFollowTheFirstAndTheLastDocument)
     EXPECT_EQ(window.statusText(1), "");
     EXPECT_EQ(window.statusText(2), "");
     EXPECT_FALSE(window.action("fxRepeat")->isVisible());
-    EXPECT_EQ(window.editor().Core.CurrentBitmap, nullptr);
+    EXPECT_EQ(window.editor().Core.ActiveDocument, -1);
 }
 
 TEST(MainWindow, CtrlSSavesOnlyWithADocument)
@@ -120,15 +120,12 @@ TEST(MainWindow, InformationCountsTheColoursOfAFreshPicture)
 // The value of a pixel of MIC colour 3.
 constexpr std::uint8_t MicColour3 = 0x30;
 
-// A change as a drawing tool makes it: a snapshot first, then a pixel of
-// colour 3 at a picture column of the active MIC document.
+// A change as a drawing tool makes it: a pixel of colour 3 at a picture
+// column of the active MIC document.
 void Stroke(MainWindow& window, int column, int row)
 {
-    ASSERT_TRUE(window.activeDocumentWindow()->SaveUndo());
-    AppState& core = window.editor().Core;
-    PickCell(core, 3, 0);
-    PlotPixel(core, column, row);
-    core.active().Modified = true;
+    PickCell(window.editor().Core, 3, 0);
+    ASSERT_TRUE(window.activeDocumentWindow()->applyChange([&](Canvas& canvas) { PlotPixel(canvas, column, row); }));
 }
 
 std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
@@ -176,9 +173,7 @@ TEST(MainWindowUndo, RestoresTheColourTablesAndTheColourGrid)
     editor.newPicture(mic);
     AppState& core = window.editor().Core;
     const auto colors = core.active().Colors1;
-    ASSERT_TRUE(window.activeDocumentWindow()->SaveUndo());
-    core.active().Colors1[1] = 0x36;
-    window.image_status();
+    ASSERT_TRUE(window.activeDocumentWindow()->applyChange([](Canvas& canvas) { canvas.Doc.Colors1[1] = 0x36; }));
     const Color edited = core.Grid.CellColors[1];
 
     window.EditUndo1Execute();
@@ -257,7 +252,10 @@ TEST(MainWindowUndo, ASnapshotThatCannotBeWrittenStopsTheChange)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    EXPECT_FALSE(document->SaveUndo());
+    bool changed = false;
+    EXPECT_FALSE(document->applyChange([&](Canvas&) { changed = true; }));
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(document->record().Modified);
     EXPECT_EQ(editor.prompts->Errors.size(), 1);
     EXPECT_FALSE(UndoEnabled(window));
 }

@@ -1,9 +1,10 @@
 #include "support/GuiTest.h"
 #include "support/TestPicture.h"
 
-#include "app/PictureImport.h"
+#include "convert/PictureImport.h"
+#include "document/DocumentImport.h"
 #include "convert/RemapDialog.h"
-#include "core/AppState.h"
+#include "document/AppState.h"
 
 #include <QBuffer>
 #include <QDir>

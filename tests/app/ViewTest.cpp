@@ -151,11 +151,11 @@ TEST(View, GridShowsFromZoom8WithLinesOnAtariPixelBorders)
         // Away from the top-left pixel, where the pixel cursor stands.
         const int x = 2 * c.Step.width();
         const int y = 2 * c.Step.height();
-        EXPECT_EQ(at(x, y + 2), line) << TypeNames[c.Type] << " vertical line, a dot";
-        EXPECT_EQ(at(x, y + 3), picture) << TypeNames[c.Type] << " vertical line, a gap";
-        EXPECT_EQ(at(x + 2, y), line) << TypeNames[c.Type] << " horizontal line, a dot";
-        EXPECT_EQ(at(x + 3, y), picture) << TypeNames[c.Type] << " horizontal line, a gap";
-        EXPECT_EQ(at(x + c.Step.width() / 2, y + c.Step.height() / 2 + 1), picture) << TypeNames[c.Type];
+        EXPECT_EQ(at(x, y + 2), line) << KindOf(c.Type).Name << " vertical line, a dot";
+        EXPECT_EQ(at(x, y + 3), picture) << KindOf(c.Type).Name << " vertical line, a gap";
+        EXPECT_EQ(at(x + 2, y), line) << KindOf(c.Type).Name << " horizontal line, a dot";
+        EXPECT_EQ(at(x + 3, y), picture) << KindOf(c.Type).Name << " horizontal line, a gap";
+        EXPECT_EQ(at(x + c.Step.width() / 2, y + c.Step.height() / 2 + 1), picture) << KindOf(c.Type).Name;
 
         editor.window->action("ViewGrid1")->trigger();
         EXPECT_FALSE(view.gridShown());

@@ -1,5 +1,6 @@
 #include "app/ZoomGeometry.h"
 #include "core/DocumentRecord.h"
+#include "formats/PictureKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 
 DocumentRecord RecordOf(PictureType type)
 {
-    const TypeGeometry geometry = GeometryOf(type);
+    const TypeGeometry geometry = KindOf(type).Geometry;
     DocumentRecord doc;
     doc.PictureType = type;
     doc.Height = geometry.Height;
@@ -87,7 +88,7 @@ TEST(ZoomGeometry, PreviewClickScrollsToTheZoomedPoint)
         {g10, {101, 51}, {400, 204}}, {g11, {7, 0}, {24, 0}},        {plm, {101, 50}, {404, 200}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PreviewScrollTarget(PreviewPoint(c.Click, c.Type), 4), c.Scroll) << TypeNames[c.Type];
+        EXPECT_EQ(PreviewScrollTarget(PreviewPoint(c.Click, c.Type), 4), c.Scroll) << KindOf(c.Type).Name;
 }
 
 TEST(ZoomGeometry, GridLinesLieOnAtariPixelBorders)

@@ -124,7 +124,7 @@ TestPicture PatternedPicture(PictureType type)
     const Bytes second = PatternBytes(ScreenMemorySize, 4);
     std::copy(first.begin(), first.end(), picture.state.Screen.LayerData1.begin());
     std::copy(second.begin(), second.end(), picture.state.Screen.LayerData2.begin());
-    Bitmapa(picture.state);
+    picture.render();
     return picture;
 }
 
@@ -194,9 +194,9 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
     };
     const TempFolder folder;
     for (const auto& c : cases) {
-        const char* name = TypeNames[c.Type];
+        const char* name = KindOf(c.Type).Name;
         const TestPicture source = PatternedPicture(c.Type);
-        const int lines = GeometryOf(c.Type).Height;
+        const int lines = KindOf(c.Type).Geometry.Height;
         const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette);
         const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());
         EXPECT_EQ(converted.Extension, c.Extension) << name;

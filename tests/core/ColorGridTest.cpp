@@ -19,7 +19,7 @@ TEST(BuildCellTable, AllowsAsManyCellsAsTheKindHasColours)
 {
     for (PictureType type : {mic, inp, raw, hip, rip, cin, gr9, g10, g11, plm, pzm}) {
         TestPicture picture = TestPicture::New(type);
-        EXPECT_EQ(AllowedCount(picture.state), picture.doc().ColorCount) << TypeNames[type];
+        EXPECT_EQ(AllowedCount(picture.state), picture.doc().ColorCount) << KindOf(type).Name;
     }
 }
 
@@ -48,9 +48,9 @@ TEST(BuildCellTable, CellsSwapTheNibblesOfTheirPixelValue)
 {
     TestPicture picture = TestPicture::New(raw);
     DocumentRecord& doc = picture.doc();
-    BuildCellTable(picture.state, raw);
+    BuildCellTable(picture.state.Grid, picture.canvas());
     // Cell (row 1, column 3) shows pixel value $31: first-layer register 3, second-layer register 1.
-    EXPECT_EQ(picture.state.Grid.CellColors[1 * 16 + 3], Interlace(picture.state, doc.Colors1[3], doc.Colors2[1]));
+    EXPECT_EQ(picture.state.Grid.CellColors[1 * 16 + 3], picture.canvas().blend(doc.Colors1[3], doc.Colors2[1]));
 }
 
 TEST(AverageHIPPixel, NearestAllowedCellWithTiesToTheFirst)
@@ -58,23 +58,23 @@ TEST(AverageHIPPixel, NearestAllowedCellWithTiesToTheFirst)
     TestPicture picture = TestPicture::New(raw);
     picture.doc().Colors1.fill(0);
     picture.doc().Colors2.fill(0);
-    BuildCellTable(picture.state, raw);
-    EXPECT_EQ(AverageHIPPixel(picture.state, MakeColor(0, 0, 0)), 0);
+    BuildCellTable(picture.state.Grid, picture.canvas());
+    EXPECT_EQ(AverageHIPPixel(picture.state.Grid, MakeColor(0, 0, 0)), 0);
 
     TestPicture hipPicture = TestPicture::New(hip);
-    BuildCellTable(hipPicture.state, hip);
+    BuildCellTable(hipPicture.state.Grid, hipPicture.canvas());
     const Color target = hipPicture.state.Grid.CellColors[5 * 16 + 2];
-    EXPECT_EQ(AverageHIPPixel(hipPicture.state, target), 2 * 16 + 5) << "the cell's value, not its HIP pair";
+    EXPECT_EQ(AverageHIPPixel(hipPicture.state.Grid, target), 2 * 16 + 5) << "the cell's value, not its HIP pair";
 }
 
 TEST(CountImageColors, CountsDistinctAllowedCells)
 {
     TestPicture picture = TestPicture::New(mic);
-    EXPECT_EQ(CountImageColors(picture.state, picture.bitmap()), 1);
+    EXPECT_EQ(CountImageColors(picture.state.Grid, picture.bitmap()), 1);
     picture.setValue(5, 5, 0x20);
     picture.setValue(6, 5, 0x20);
     picture.setValue(7, 5, 0x30);
-    EXPECT_EQ(CountImageColors(picture.state, picture.bitmap()), 3);
+    EXPECT_EQ(CountImageColors(picture.state.Grid, picture.bitmap()), 3);
 }
 
 } // namespace

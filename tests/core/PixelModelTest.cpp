@@ -29,12 +29,12 @@ void Select(TestPicture& picture, int column, int row, int layer)
 TEST(GetPixel, OutsideThePictureReadsZero)
 {
     TestPicture picture = Prefilled(mic, 0x30);
-    EXPECT_EQ(getPixel(picture.state, 0, 0), 0x30);
-    EXPECT_EQ(getPixel(picture.state, -2, 0), 0);
-    EXPECT_EQ(getPixel(picture.state, 2 * picture.doc().Width, 0), 0);
-    EXPECT_EQ(getPixel(picture.state, 0, picture.doc().Height), 0);
-    PutColumn(picture.state, -2, 0, 0, 0x10); // ignored, no crash
-    PutColumn(picture.state, 0, -1, 0, 0x10);
+    EXPECT_EQ(getPixel(picture.bitmap(), 0, 0), 0x30);
+    EXPECT_EQ(getPixel(picture.bitmap(), -2, 0), 0);
+    EXPECT_EQ(getPixel(picture.bitmap(), 2 * picture.doc().Width, 0), 0);
+    EXPECT_EQ(getPixel(picture.bitmap(), 0, picture.doc().Height), 0);
+    PutColumn(picture.bitmap(), -2, 0, 0, 0x10); // ignored, no crash
+    PutColumn(picture.bitmap(), 0, -1, 0, 0x10);
 }
 
 TEST(HIPPixel, GridAndOutsideCells)
@@ -63,19 +63,18 @@ TEST(HIPPixel, GridAndOutsideCells)
     EXPECT_EQ(count, 30);
 }
 
-TEST(Interlace, DependsOnTheActiveKind)
+TEST(Interlace, DependsOnTheKind)
 {
     const Palette palette;
     const Color white = palette.AtariPalette[0x0F];
     const Color average = MakeColor(RedOf(white) / 2, GreenOf(white) / 2, BlueOf(white) / 2);
 
-    AppState noDocument;
-    EXPECT_EQ(Interlace(noDocument, 0x0F, 0x00), average);
-    EXPECT_EQ(Interlace(Prefilled(inp).state, 0x0F, 0x00), average);
-    EXPECT_EQ(Interlace(Prefilled(mic).state, 0x0F, 0x00), white);
-    EXPECT_EQ(Interlace(Prefilled(g10).state, 0x0F, 0x00), white);
-    EXPECT_EQ(Interlace(Prefilled(g11).state, 0x0F, 0x24), palette.AtariPalette[0x24]);
-    EXPECT_EQ(Interlace(Prefilled(gr9).state, 0x36, 0x2A), palette.AtariPalette[0x3A]);
+    EXPECT_EQ(Interlace(LayerBlend::Average, palette.AtariPalette, 0x0F, 0x00), average);
+    EXPECT_EQ(Prefilled(inp).canvas().blend(0x0F, 0x00), average);
+    EXPECT_EQ(Prefilled(mic).canvas().blend(0x0F, 0x00), white);
+    EXPECT_EQ(Prefilled(g10).canvas().blend(0x0F, 0x00), white);
+    EXPECT_EQ(Prefilled(g11).canvas().blend(0x0F, 0x24), palette.AtariPalette[0x24]);
+    EXPECT_EQ(Prefilled(gr9).canvas().blend(0x36, 0x2A), palette.AtariPalette[0x3A]);
 }
 
 struct PlotCase {
@@ -94,7 +93,7 @@ TEST_P(PlotPixelShapes, ChangesExactlyTheColumnsOfTheAtariPixel)
     const PlotCase& c = GetParam();
     TestPicture picture = Prefilled(c.type, c.before);
     Select(picture, c.column, c.row, c.layer);
-    PlotPixel(picture.state, c.x, c.y);
+    picture.plot(c.x, c.y);
 
     const int width = picture.doc().Width;
     for (int y = 0; y < picture.doc().Height; ++y)
@@ -135,7 +134,7 @@ TEST(PlotPixel, HipTakesTheValueOfItsColourPair)
 {
     TestPicture picture = Prefilled(hip);
     Select(picture, 3, 0, 2); // HipPairs row 0, column 3 = $21
-    PlotPixel(picture.state, 3, 0);
+    picture.plot(3, 0);
     EXPECT_EQ(picture.value(3, 0), 0x21);
     EXPECT_EQ(picture.value(4, 0), 0x20);
     EXPECT_EQ(picture.value(2, 0), 0x01);
@@ -147,7 +146,7 @@ TEST(PlotPixel, Gr9ShowsTheHueOfTheFirstAndTheLuminanceOfTheSecondColour)
     picture.doc().Colors1[0] = 0x40;
     Select(picture, 0, 9, 2);
     picture.doc().Color1 = 0x46;
-    PlotPixel(picture.state, 10, 10);
+    picture.plot(10, 10);
     EXPECT_EQ(picture.value(10, 10), 0x09);
     const Color shown = PictureBitmap::ColorOf(picture.bitmap().row(10)[20]);
     EXPECT_EQ(shown, picture.state.ThePalette.AtariPalette[0x49]);

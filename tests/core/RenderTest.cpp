@@ -13,7 +13,7 @@ void RenderFirstBytes(TestPicture& picture, std::initializer_list<std::uint8_t> 
 {
     std::copy(layer1.begin(), layer1.end(), picture.state.Screen.LayerData1.begin());
     std::copy(layer2.begin(), layer2.end(), picture.state.Screen.LayerData2.begin());
-    Bitmapa(picture.state);
+    picture.render();
 }
 
 Bytes FirstValues(const TestPicture& picture, int count)
@@ -44,7 +44,7 @@ TEST(Bitmapa, DecodesEachKindsScreenBytes)
     for (const Case& c : cases) {
         TestPicture picture = TestPicture::New(c.type);
         RenderFirstBytes(picture, c.layer1, c.layer2);
-        EXPECT_EQ(FirstValues(picture, static_cast<int>(c.expected.size())), c.expected) << TypeNames[c.type];
+        EXPECT_EQ(FirstValues(picture, static_cast<int>(c.expected.size())), c.expected) << KindOf(c.type).Name;
     }
 }
 
@@ -64,7 +64,7 @@ TEST(Bitmapa, HipCarryStartsAtZeroOnEveryRow)
 {
     TestPicture picture = TestPicture::New(hip);
     picture.state.Screen.LayerData1[39] = 0x0F; // last byte of row 0
-    Bitmapa(picture.state);
+    picture.render();
     EXPECT_EQ(picture.value(0, 1), 0x00);
 }
 

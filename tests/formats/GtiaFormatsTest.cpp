@@ -1,7 +1,7 @@
 // CIN, HIP, PLM (and APC) and PZM (and ILC): layers of GTIA pixels, some
 // combined with a two-bit layer.
 #include "core/Render.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 #include "support/LayerSpans.h"
 #include "support/TestPicture.h"
 
@@ -87,7 +87,7 @@ TEST_P(GtiaLayoutTest, SavesTheLayersItRead)
     picture.state.Screen.clearLayers(); // the writer must encode from the picture
 
     std::string name = folder.path(std::string("copy") + layout.Extension);
-    ASSERT_EQ(WritePicture(picture.state, layout.Type, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(layout.Type), name), "");
     EXPECT_EQ(name, folder.path(std::string("copy") + layout.WrittenExtension));
     EXPECT_TRUE(SameLayers(Expected(layout, original), picture.state.Screen));
     const Bytes saved = ReadAll(name);
@@ -121,7 +121,7 @@ TEST(GtiaColors, NewPicturesGetTheirKindsDefaults)
     for (const Case& c : {Case{cin, {0x00, 0x04, 0x08, 0x0C}, Ramp(16)},
                           Case{hip, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E}, Ramp(1)},
                           Case{plm, Ramp(1), Ramp(16)}, Case{pzm, Ramp(1), Ramp(16)}}) {
-        SCOPED_TRACE(TypeNames[c.Type]);
+        SCOPED_TRACE(KindOf(c.Type).Name);
         auto picture = TestPicture::New(c.Type);
         ASSERT_TRUE(picture.ok());
         EXPECT_EQ(picture.doc().Colors1, c.First);
@@ -172,7 +172,7 @@ TEST(GtiaColors, CinWritesEachRegisterAsAWholeTable)
     picture.doc().Colors2[3] = 0x99; // not stored
 
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.state, cin, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(cin), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 16384u);
     const std::uint8_t tables[4] = {0x00, 0x2A, 0x4C, 0x6E}; // COLBAK is written black
@@ -240,9 +240,9 @@ TEST(GtiaFormats, HipRefreshedScreenMemoryRendersThePictureUnchanged)
     const Bytes before = picture.values();
 
     picture.state.Screen.clearLayers();
-    SaveEmptyFile(picture.state);
+    SaveEmptyFile(picture.canvas(), picture.state.Screen);
     picture.bitmap().fill(0);
-    Bitmapa(picture.state);
+    picture.render();
     EXPECT_EQ(picture.values(), before);
 }
 
@@ -259,7 +259,7 @@ TEST(GtiaFormats, PlmShowsEachStoredLineTwiceAndSavesOnlyTheEvenLines)
     picture.setValue(0, 1, static_cast<std::uint8_t>(~picture.value(0, 1)));
     picture.setValue(159, 191, static_cast<std::uint8_t>(~picture.value(159, 191)));
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.state, plm, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(plm), name), "");
     EXPECT_EQ(ReadAll(name), original);
 }
 

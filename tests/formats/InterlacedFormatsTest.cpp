@@ -1,6 +1,6 @@
 // INP, QWF, RAW and MCP: two screens of two-bit pixels stored as records of
 // two lines, which the readers split into the two layers and the writers join.
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 #include "support/LayerSpans.h"
 #include "support/TestPicture.h"
 
@@ -83,7 +83,7 @@ TEST_P(InterlacedLayoutTest, SavesTheLinesItRead)
     picture.state.Screen.clearLayers(); // the writer must encode from the picture
 
     std::string name = folder.path("copy.txt");
-    ASSERT_EQ(WritePicture(picture.state, layout.Type, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(layout.Type), name), "");
     EXPECT_EQ(name, folder.path(std::string("copy") + layout.Extension));
     EXPECT_TRUE(SameLayers(Expected(layout, original), picture.state.Screen));
     const Bytes saved = ReadAll(name);
@@ -107,7 +107,7 @@ TEST_P(InterlacedLayoutTest, PixelLandsInItsLineOfEachLayer)
     picture.setValue(159, 1, 0x13); // an odd line, the last column
 
     std::string name = folder.path("pixel");
-    ASSERT_EQ(WritePicture(picture.state, layout.Type, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(layout.Type), name), "");
     Layers expected;
     expected.First[0] = 0x80;
     expected.Second[0] = 0x40;
@@ -138,7 +138,7 @@ TEST(InterlacedColors, NewPicturesGetTheirKindsDefaults)
     };
     for (const Case& c : {Case{inp, {0x00, 0x04, 0x08, 0x0C}, {0x00, 0x04, 0x08, 0x0C}},
                           Case{raw, {0x00, 0x02, 0x04, 0x06}, {0x00, 0x30, 0x70, 0xD2}}}) {
-        SCOPED_TRACE(TypeNames[c.Type]);
+        SCOPED_TRACE(KindOf(c.Type).Name);
         auto picture = TestPicture::New(c.Type);
         ASSERT_TRUE(picture.ok());
         EXPECT_EQ(FirstFour(picture.doc().Colors1), c.First);
@@ -180,7 +180,7 @@ TEST(InterlacedColors, InpKeepsOneSetForBothLayers)
     picture.doc().Colors2[2] = 0x99; // not stored
     picture.doc().Colors1[1] = 0x44;
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.state, inp, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(inp), name), "");
     auto reopened = TestPicture::Open(name);
     EXPECT_EQ(FirstFour(reopened.doc().Colors1), (Colors{0x12, 0x44, 0x56, 0x78}));
     EXPECT_EQ(FirstFour(reopened.doc().Colors2), (Colors{0x12, 0x44, 0x56, 0x78}));
@@ -198,7 +198,7 @@ TEST(InterlacedColors, QwfWritesItsFixedBytesWhateverTheColours)
 
     picture.doc().Colors1[1] = 0x55;
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.state, qwf, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(qwf), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 17184u);
     auto all = [&](std::size_t from, std::size_t to, std::uint8_t value) {
@@ -237,7 +237,7 @@ TEST(InterlacedColors, RawAndMcpStoreRegistersPerLayer)
 
         picture.doc().Colors1[0] = 0x94;
         std::string name = folder.path("b");
-        ASSERT_EQ(WritePicture(picture.state, c.Type, name), "");
+        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(c.Type), name), "");
         const Bytes saved = ReadAll(name);
         ASSERT_EQ(saved.size(), c.Size);
         const auto colorBlock = saved.begin() + static_cast<std::ptrdiff_t>(c.ColorOffset);
@@ -258,7 +258,7 @@ TEST(InterlacedColors, RawIsWrittenWithItsSignatureAndReadWithoutIt)
     EXPECT_EQ(picture.value(0, 0), 0x30);
 
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.state, raw, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(raw), name), "");
     const Bytes saved = ReadAll(name);
     EXPECT_EQ(std::string(saved.begin(), saved.begin() + 4), "XLPB");
 }

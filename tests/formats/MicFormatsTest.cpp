@@ -1,5 +1,5 @@
 #include "core/Render.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 
 #include "support/TestPicture.h"
 
@@ -53,7 +53,7 @@ TEST(SingleLayerFormats, RoundTripIsByteExact)
         TestPicture picture = TestPicture::Open(folder.write(std::string("in") + c.extension, file));
         ASSERT_TRUE(picture.ok()) << c.extension;
         std::string name = folder.path("out");
-        ASSERT_EQ(WritePicture(picture.state, picture.doc().type(), name), "");
+        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(picture.doc().type()), name), "");
         EXPECT_EQ(name, folder.path(std::string("out") + c.extension));
         EXPECT_EQ(ReadAll(name), file) << c.extension;
     }
@@ -70,7 +70,7 @@ TEST(WritePicture, TheWriterChoosesTheExtension)
                           Case{"picture.MIC", "picture.mic"}, Case{"v1.0/picture", "v1.0/picture.mic"}}) {
         QDir().mkpath(QString::fromStdString(folder.path("v1.0")));
         std::string name = folder.path(c.given);
-        ASSERT_EQ(WritePicture(picture.state, mic, name), "");
+        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), name), "");
         EXPECT_EQ(name, folder.path(c.written));
         EXPECT_EQ(ReadAll(name).size(), 7684u);
     }
@@ -81,12 +81,12 @@ TEST(WritePicture, AFailedWriteIsReportedAndLeavesNothingBehind)
     TempFolder folder;
     TestPicture picture = TestPicture::New(mic);
     std::string intoMissingFolder = folder.path("missing/picture.mic");
-    EXPECT_NE(WritePicture(picture.state, mic, intoMissingFolder), "");
+    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), intoMissingFolder), "");
     EXPECT_EQ(intoMissingFolder, folder.path("missing/picture.mic")) << "the name is only changed on success";
 
     QDir().mkdir(QString::fromStdString(folder.path("taken.mic")));
     std::string ontoFolder = folder.path("taken.mic");
-    EXPECT_NE(WritePicture(picture.state, mic, ontoFolder), "");
+    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), ontoFolder), "");
     EXPECT_EQ(QDir(QString::fromStdString(folder.path(""))).entryList(QDir::Files).size(), 0);
 }
 
@@ -109,7 +109,7 @@ TEST(G11Format, SaveEmptyFileRewritesOnlyTheFirstLayer)
     const auto colors1 = picture.doc().Colors1;
     const auto colors2 = picture.doc().Colors2;
     picture.state.Screen.LayerData2.fill(0x55);
-    SaveEmptyFile(picture.state);
+    SaveEmptyFile(picture.canvas(), picture.state.Screen);
     EXPECT_EQ(picture.state.Screen.LayerData1[0], 0xA0);
     EXPECT_EQ(picture.state.Screen.LayerData2[0], 0x55);
     EXPECT_EQ(picture.doc().Colors1, colors1);
@@ -191,7 +191,7 @@ TEST(PicFormat, NarrowPictureKeepsItsWidthAndSavesAsFullMicLines)
     EXPECT_EQ(picture.bitmap().width(), 256);
 
     std::string name = folder.path("n.mic");
-    ASSERT_EQ(WritePicture(picture.state, mic, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), name), "");
     const Bytes mic = ReadAll(name);
     ASSERT_EQ(mic.size(), 7684u);
     EXPECT_EQ(Slice(mic, 40, 32), Slice(screen, 32, 32));
@@ -200,8 +200,8 @@ TEST(PicFormat, NarrowPictureKeepsItsWidthAndSavesAsFullMicLines)
     // The screen memory keeps the picture's own line length, so a render after
     // the refresh shows the same picture.
     const Bytes before = picture.values();
-    SaveEmptyFile(picture.state);
-    Bitmapa(picture.state);
+    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    picture.render();
     EXPECT_EQ(picture.values(), before);
 }
 

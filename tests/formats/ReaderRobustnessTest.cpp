@@ -7,7 +7,7 @@
 #include "support/SampleFiles.h"
 
 #include "core/Render.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +108,8 @@ testing::AssertionResult SurvivesEditing(TestPicture& picture)
         return testing::AssertionFailure() << "bitmap " << width << " x " << height << " for a picture of "
                                            << picture.doc().Width << " columns and " << picture.doc().Height
                                            << " rows";
-    SaveEmptyFile(picture.state);
-    Bitmapa(picture.state);
+    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    picture.render();
     return testing::AssertionSuccess();
 }
 

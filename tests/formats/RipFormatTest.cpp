@@ -78,7 +78,7 @@ Loaded Load(const Bytes& bytes)
 {
     Loaded loaded;
     ByteSource file(bytes);
-    loaded.result = LoadRIP(*loaded.state, 0, &file);
+    loaded.result = LoadRIP(loaded.state->Documents[0], loaded.state->Screen, &file);
     return loaded;
 }
 
@@ -116,7 +116,7 @@ TEST(RipFormat, SaveWritesTheHeaderAndBothLayers)
     picture.setValue(159, 237, 0xC4);
     picture.doc().Colors1[8] = 0x9A;
 
-    const Bytes file = SaveRIP(picture.state);
+    const Bytes file = SaveRIP(picture.bitmap(), picture.doc(), picture.state.Screen);
     ASSERT_EQ(file.size(), 19073u);
     const Bytes header = {'R', 'I', 'P', '1', '.', '0', ' ', 0x20, 0, 0, 0, 33, 0, 80, 0, 238,
                           0, 0, 'T', ':', 9, 'C', 'M', ':'};
@@ -146,7 +146,7 @@ TEST(RipFormat, SavedPictureReadsBackUnchanged)
         picture.doc().Colors1[i] = static_cast<std::uint8_t>(0x20 + i);
 
     std::string name = folder.path("picture");
-    ASSERT_EQ(WritePicture(picture.state, rip, name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(rip), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 19073u);
     const ScreenMemory encoded = picture.state.Screen;
@@ -158,7 +158,7 @@ TEST(RipFormat, SavedPictureReadsBackUnchanged)
     EXPECT_EQ(reopened.state.Screen.LayerData2, encoded.LayerData2);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(reopened.doc().Colors1[i], i <= 8 ? 0x20 + i : 0) << i;
-    EXPECT_EQ(SaveRIP(reopened.state), saved);
+    EXPECT_EQ(SaveRIP(reopened.bitmap(), reopened.doc(), reopened.state.Screen), saved);
 }
 
 TEST(RipFormat, ModeDecidesKindAndColours)

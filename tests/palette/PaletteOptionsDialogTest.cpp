@@ -219,7 +219,7 @@ TEST(PaletteCommand, OkRendersTheOpenPictureInTheNewColours)
     DocumentWindow& document = *editor.newPicture(mic);
     const DocumentRecord& doc = document.record();
     // A pixel drawn but never saved must survive the re-rendering.
-    PutColumn(core, 10, 3, core.ThePalette.AtariPalette[doc.Colors1[2]], 0x20);
+    PutColumn(document.bitmap(), 10, 3, core.ThePalette.AtariPalette[doc.Colors1[2]], 0x20);
 
     AnswerPaletteOptions([](PaletteOptionsDialog& dialog) {
         dialog.findChild<QSpinBox*>("BlackLevel")->setValue(40);
@@ -231,7 +231,7 @@ TEST(PaletteCommand, OkRendersTheOpenPictureInTheNewColours)
     const auto& colours = core.ThePalette.AtariPalette;
     EXPECT_EQ(colours, Adjusted(40, 240, 100));
     EXPECT_EQ(core.Settings.BlackLevel, 40);
-    EXPECT_EQ(getPixel(core, 10, 3), 0x20);
+    EXPECT_EQ(getPixel(document.bitmap(), 10, 3), 0x20);
     EXPECT_EQ(PictureBitmap::ColorOf(document.bitmap().row(3)[10]), colours[doc.Colors1[2]]);
     EXPECT_EQ(PictureBitmap::ColorOf(document.bitmap().row(0)[0]), colours[doc.Colors1[0]]);
     EXPECT_EQ(core.Grid.CellColors[1], colours[doc.Colors1[1]]);

@@ -69,7 +69,7 @@ TEST(PalettesWindow, GridSizeAndCellsFollowThePictureKind)
     };
     PalettesFixture f;
     for (const Case& c : cases) {
-        SCOPED_TRACE(TypeNames[c.Type]);
+        SCOPED_TRACE(KindOf(c.Type).Name);
         const DocumentWindow& document = f.picture(c.Type);
         EXPECT_EQ(f.grid()->size(), c.Grid);
         EXPECT_EQ(f.palettes.size(), QSize(c.Grid.width() + 8, c.Grid.height() + 86));
@@ -169,7 +169,7 @@ TEST(PalettesWindow, LayerBoxesChooseTheLayerAndCarryTheCheckMark)
     DocumentWindow& document = f.picture(cin);
     f.palettes.CellClick(1, 2);
     const DocumentRecord& doc = document.record();
-    const Color fills[] = {Interlace(f.core, doc.Color1, doc.Color2), f.core.ThePalette.AtariPalette[doc.Color1],
+    const Color fills[] = {Interlace(KindOf(doc.type()).Blend, f.core.ThePalette.AtariPalette, doc.Color1, doc.Color2), f.core.ThePalette.AtariPalette[doc.Color1],
                            f.core.ThePalette.AtariPalette[doc.Color2]};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Box));
@@ -224,7 +224,7 @@ TEST(PalettesWindow, AOneLayerPictureShowsOnlyTheBothBoxWithoutCheck)
     f.click(f.box(LayerBox::Both), QPoint(10, 10));
     EXPECT_EQ(document.record().Layer, 2);
     const QImage both = f.box(LayerBox::Both)->grab().toImage();
-    const Color fill = Interlace(f.core, document.record().Color1, document.record().Color2);
+    const Color fill = document.canvas().blend(document.record().Color1, document.record().Color2);
     EXPECT_EQ(both.pixelColor(5, 54), ToQColor(fill));
     EXPECT_EQ(both.pixelColor(4, 58), ToQColor(fill));
 
@@ -247,7 +247,7 @@ TEST(PalettesWindow, DoubleClickEditsThePaletteWhereThatIsAllowed)
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, f.grid()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(f.grid(), &twice);
-        EXPECT_EQ(edits, expected) << TypeNames[type];
+        EXPECT_EQ(edits, expected) << KindOf(type).Name;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "app/NewImageState.h"
+#include "document/NewImageState.h"
 #include "app/UserPrompts.h"
 
 #include <QApplication>

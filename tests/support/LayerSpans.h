@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/ScreenMemory.h"
+#include "core/ScreenMemory.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // robustness test all start from these, so each kind is made in one place.
 
 #include "core/PictureType.h"
-#include "formats/FormatTable.h"
+#include "formats/PictureKinds.h"
 #include "support/PckStreamBuilder.h"
 #include "support/TestPicture.h"
 
@@ -26,8 +26,8 @@ using test::Bytes;
 inline std::vector<std::string> ReaderExtensions()
 {
     std::vector<std::string> extensions;
-    for (const char* extension : ReadableExtensions)
-        extensions.push_back(QString(extension).toLower().toStdString());
+    for (const std::string& extension : ReadableExtensions())
+        extensions.push_back(QString::fromStdString(extension).toLower().toStdString());
     return extensions;
 }
 
@@ -58,21 +58,19 @@ inline test::TestPicture PatternedPicture(PictureType type)
 
 // The writer whose files the reader of an extension reads (".apc" files are
 // read as ".plm" ones), or nullptr when no writer makes that layout.
-inline const FormatWriter* WriterOfLayoutReadBy(const std::string& extension)
+inline const PictureKind* WriterOfLayoutReadBy(const std::string& extension)
 {
     const Reader reader = ReaderForExtension(extension);
-    for (int type = 0; type < PictureTypeCount; ++type) {
-        const FormatWriter* writer = WriterFor(static_cast<PictureType>(type));
-        if (writer != nullptr && ReaderForExtension(writer->Extension) == reader)
-            return writer;
-    }
+    for (const PictureKind& kind : Kinds())
+        if (ReaderForExtension(kind.SaveExtension) == reader)
+            return &kind;
     return nullptr;
 }
 
-inline Bytes WrittenFile(const FormatWriter& writer)
+inline Bytes WrittenFile(const PictureKind& kind)
 {
-    test::TestPicture picture = PatternedPicture(writer.Type);
-    return writer.Write(picture.state);
+    test::TestPicture picture = PatternedPicture(kind.Type);
+    return kind.Write(picture.bitmap(), picture.doc(), picture.state.Screen);
 }
 
 // A PIC file of 40 bytes by 192 lines in a compression mode (1 vertical, 2
@@ -164,8 +162,8 @@ inline Bytes HipExecutableFile()
 
 inline Bytes ValidFile(const std::string& extension)
 {
-    if (const FormatWriter* writer = WriterOfLayoutReadBy(extension))
-        return WrittenFile(*writer);
+    if (const PictureKind* kind = WriterOfLayoutReadBy(extension))
+        return WrittenFile(*kind);
     return PicFile(2); // PIC is the one layout that no writer makes
 }
 

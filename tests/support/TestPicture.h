@@ -1,9 +1,12 @@
 #pragma once
 
-#include "app/DocumentOpener.h"
-#include "core/AppState.h"
+#include "document/DocumentOpener.h"
+#include "document/AppState.h"
 #include "core/PictureBitmap.h"
 #include "core/PixelModel.h"
+#include "core/Render.h"
+#include "formats/PictureKinds.h"
+#include "formats/PictureSaving.h"
 
 #include <QTemporaryDir>
 
@@ -43,15 +46,28 @@ struct TestPicture {
     DocumentRecord& doc() { return state.active(); }
     PictureBitmap& bitmap() { return *opened.Bitmap; }
 
+    Canvas canvas() { return state.canvas(opened.Prepared.Index, *opened.Bitmap); }
+
+    // Renders the screen memory into the picture, as after a read.
+    void render()
+    {
+        Canvas target = canvas();
+        Bitmapa(target, state.Screen);
+    }
+
+    void plot(int column, int row)
+    {
+        Canvas target = canvas();
+        PlotPixel(target, column, row);
+    }
+
     // Pixel value of a picture column.
-    std::uint8_t value(int column, int row) const { return getPixel(state, 2 * column, row); }
+    std::uint8_t value(int column, int row) const { return getPixel(*opened.Bitmap, 2 * column, row); }
 
     // Writes a pixel value into a picture column, with the colour it shows.
     void setValue(int column, int row, std::uint8_t value)
     {
-        const DocumentRecord& record = state.active();
-        PutColumn(state, 2 * column, row, Interlace(state, record.Colors1[value >> 4], record.Colors2[value & 15]),
-                  value);
+        PutColumn(bitmap(), 2 * column, row, canvas().colorOf(value), value);
     }
 
     // All pixel values, row by row, one per picture column.

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -11,9 +12,6 @@ namespace qw {
 // the colour-depth list for each. It remembers the kind of the last document
 // created or opened and gives the defaults of the next one.
 struct NewImageState {
-    static constexpr int InterlacedItemCount = 6; // "9 Colors" ... "256 Colors"
-    static constexpr int PlainItemCount = 5;      // "4 Colors" ... "256 Colors"
-
     bool Interlace = true;
     int InterlacedItem = 3; // "64 Colors": the first New of a run proposes a CIN picture
     int PlainItem = 0;      // "4 Colors"
@@ -28,6 +26,9 @@ struct NewImageStatus {
 };
 
 NewImageStatus Status(const NewImageState& state);
+
+// The items of one of the dialog's lists, in order: "9 Colors" ...
+std::vector<std::string> NewImageItems(bool interlaced);
 
 // The kind the driver creates for the dialog's choice (mic when no item is chosen).
 PictureType SelectedType(const NewImageState& state);

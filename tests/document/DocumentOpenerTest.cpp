@@ -1,4 +1,4 @@
-#include "app/DocumentOpener.h"
+#include "document/DocumentOpener.h"
 
 #include "support/TestPicture.h"
 
@@ -110,16 +110,16 @@ TEST(OpenDocument, NewPicturesGetTheGeometryOfTheirKind)
         ASSERT_TRUE(picture.ok());
         const DocumentRecord& doc = picture.doc();
         EXPECT_EQ(doc.PictureType, c.type);
-        EXPECT_EQ(doc.Width, c.width) << TypeNames[c.type];
-        EXPECT_EQ(doc.Height, c.height) << TypeNames[c.type];
-        EXPECT_EQ(doc.DisplayWidth, c.displayWidth) << TypeNames[c.type];
-        EXPECT_EQ(doc.DisplayHeight, c.displayHeight) << TypeNames[c.type];
-        EXPECT_EQ(doc.ColorCount, c.colors) << TypeNames[c.type];
-        EXPECT_EQ(doc.PixelWidth, c.pixelWidth) << TypeNames[c.type];
-        EXPECT_EQ(doc.PixelHeight, c.pixelHeight) << TypeNames[c.type];
-        EXPECT_EQ(doc.XMask, c.xMask) << TypeNames[c.type];
-        EXPECT_EQ(doc.YMask, c.yMask) << TypeNames[c.type];
-        EXPECT_EQ(doc.Interlaced, c.interlaced) << TypeNames[c.type];
+        EXPECT_EQ(doc.Width, c.width) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.Height, c.height) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.DisplayWidth, c.displayWidth) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.DisplayHeight, c.displayHeight) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.ColorCount, c.colors) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.PixelWidth, c.pixelWidth) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.PixelHeight, c.pixelHeight) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.XMask, c.xMask) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.YMask, c.yMask) << KindOf(c.type).Name;
+        EXPECT_EQ(doc.Interlaced, c.interlaced) << KindOf(c.type).Name;
         EXPECT_EQ(picture.bitmap().width(), 2 * c.width);
         EXPECT_EQ(picture.bitmap().height(), c.height);
         EXPECT_EQ(doc.Layer, 2);

@@ -1,10 +1,8 @@
-#include "app/DocumentOpener.h"
+#include "document/DocumentOpener.h"
 
-#include "app/PictureImport.h"
-
-#include "core/AppState.h"
+#include "document/AppState.h"
+#include "convert/PictureImport.h"
 #include "core/Render.h"
-#include "formats/FormatTable.h"
 #include "formats/PictureFile.h"
 
 #include <QFileInfo>
@@ -12,13 +10,13 @@
 namespace qw {
 namespace {
 
-void SetGeometry(DocumentRecord& doc, const NewImageState& newImage, int width)
+void SetGeometry(DocumentRecord& doc, int width)
 {
-    const TypeGeometry geometry = GeometryOf(doc.type());
-    const NewImageStatus shown = Status(newImage);
+    const PictureKind& kind = KindOf(doc.type());
+    const TypeGeometry& geometry = kind.Geometry;
     doc.ColorCount = geometry.ColorCount;
-    doc.DisplayWidth = shown.Width;
-    doc.DisplayHeight = doc.PictureType == mcp ? 200 : shown.Height;
+    doc.DisplayWidth = kind.DisplayWidth;
+    doc.DisplayHeight = kind.DisplayHeight;
     doc.Width = width;
     doc.Height = geometry.Height;
     doc.Interlaced = geometry.Interlaced;
@@ -45,8 +43,7 @@ int BeginDocument(AppState& state, const NewImageState& newImage, const std::str
     state.Screen.clearLayers();
     doc.Colors1.fill(0);
     doc.Colors2.fill(0);
-    if (Reader defaults = DefaultsReaderFor(SelectedType(newImage)))
-        defaults(state, index, nullptr);
+    KindOf(SelectedType(newImage)).Read(doc, state.Screen, nullptr);
     return index;
 }
 
@@ -70,7 +67,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
         PreparedDocument prepared;
         prepared.Index = BeginDocument(state, newImage, fileName);
         SetNewImageType(newImage, state.Documents[prepared.Index].PictureType);
-        SetGeometry(state.Documents[prepared.Index], newImage, 160);
+        SetGeometry(state.Documents[prepared.Index], 160);
         return prepared;
     }
     if (ReaderForExtension(fileName) == nullptr)
@@ -95,12 +92,12 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
                        fileName + "\n\nUnknown file format or file not found !");
     }
     ByteSource file(std::move(bytes));
-    const ReadResult result = reader(state, index, &file);
     DocumentRecord& doc = state.Documents[index];
+    const ReadResult result = reader(doc, state.Screen, &file);
     if (result.Refused || doc.PictureType == RefusedPictureType)
         return OpenFailure(state, OpenStatus::Refused, result.Caption, result.Message);
     SetNewImageType(newImage, doc.PictureType);
-    SetGeometry(doc, newImage, result.Width);
+    SetGeometry(doc, result.Width);
     PreparedDocument prepared;
     prepared.Index = index;
     prepared.Loaded = true;
@@ -111,10 +108,9 @@ void ActivateDocument(AppState& state, int index, PictureBitmap& bitmap)
 {
     const DocumentRecord& doc = state.Documents[index];
     state.ActiveDocument = index;
-    state.CurrentBitmap = &bitmap;
     if (bitmap.width() != 2 * doc.Width || bitmap.height() != doc.Height)
         bitmap.resize(2 * doc.Width, doc.Height);
-    BuildCellTable(state, doc.type());
+    BuildCellTable(state.Grid, state.canvas(index, bitmap));
 }
 
 void FinishDocument(AppState& state, const PreparedDocument& prepared, PictureBitmap& bitmap)
@@ -122,8 +118,10 @@ void FinishDocument(AppState& state, const PreparedDocument& prepared, PictureBi
     state.Documents.resize(static_cast<std::size_t>(prepared.Index) + 2);
     ActivateDocument(state, prepared.Index, bitmap);
     bitmap.fill(PictureBitmap::MakePixel(state.Grid.CellColors[0], 0));
-    if (prepared.Loaded)
-        Bitmapa(state);
+    if (prepared.Loaded) {
+        Canvas canvas = state.canvas(prepared.Index, bitmap);
+        Bitmapa(canvas, state.Screen);
+    }
 }
 
 OpenedPicture OpenPicture(AppState& state, NewImageState& newImage, const std::string& fileName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NewImageState.h"
+#include "document/NewImageState.h"
 #include "core/PictureBitmap.h"
 
 #include <memory>

@@ -1,0 +1,79 @@
+#include "core/ColumnDecoders.h"
+
+namespace qw {
+namespace {
+
+int TwoBitField(std::uint8_t byte, int k) { return byte >> (6 - 2 * k) & 3; }
+
+// Nibble of the two-column pixel that covers column k of a byte's four columns.
+int HalfNibble(std::uint8_t byte, int k) { return k < 2 ? byte >> 4 : byte & 15; }
+
+// The value of column k of the columns covered by byte pair (a, b);
+// previous is the first layer's byte before a (0 at the start of a line).
+using ColumnValue = int (*)(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k);
+
+template <ColumnValue value>
+void DecodeLine(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    std::uint8_t previous = 0;
+    for (int i = 0; i < bytes; ++i) {
+        for (int k = 0; k < 4; ++k)
+            *values++ = static_cast<std::uint8_t>(value(first[i], second[i], previous, k));
+        previous = first[i];
+    }
+}
+
+int TwoBit(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return TwoBitField(a, k) << 4; }
+int TwoBitPair(std::uint8_t a, std::uint8_t b, std::uint8_t, int k) { return TwoBitField(a, k) << 4 | TwoBitField(b, k); }
+int Mixed(std::uint8_t a, std::uint8_t b, std::uint8_t, int k) { return TwoBitField(a, k) << 4 | HalfNibble(b, k); }
+int LowNibble(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return HalfNibble(a, k); }
+int HighNibble(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return HalfNibble(a, k) << 4; }
+int NibblePair(std::uint8_t a, std::uint8_t b, std::uint8_t, int k) { return HalfNibble(b, k) << 4 | HalfNibble(a, k); }
+
+// The first layer's pixels sit one column right of the second's: column 0
+// shows the low nibble of the byte before.
+int Shifted(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k)
+{
+    static constexpr int firstShift[4] = {-1, 4, 4, 0};
+    const int first = firstShift[k] < 0 ? previous & 15 : a >> firstShift[k] & 15;
+    return first << 4 | HalfNibble(b, k);
+}
+
+} // namespace
+
+void DecodeTwoBitColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<TwoBit>(first, second, bytes, values);
+}
+
+void DecodeTwoBitPairColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<TwoBitPair>(first, second, bytes, values);
+}
+
+void DecodeMixedColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<Mixed>(first, second, bytes, values);
+}
+
+void DecodeShiftedColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<Shifted>(first, second, bytes, values);
+}
+
+void DecodeLowNibbleColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<LowNibble>(first, second, bytes, values);
+}
+
+void DecodeHighNibbleColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<HighNibble>(first, second, bytes, values);
+}
+
+void DecodeNibblePairColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    DecodeLine<NibblePair>(first, second, bytes, values);
+}
+
+} // namespace qw

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/ByteSource.h"
+#include "core/DocumentRecord.h"
+#include "core/PictureBitmap.h"
+#include "core/PictureType.h"
+#include "core/ScreenMemory.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qw {
+
+// What a reader tells the driver. A refused file (Refused) makes no
+// document; Caption and Message say why, as the box shown to the user.
+struct ReadResult {
+    int Width = 160; // picture columns
+    bool Refused = false;
+    std::string Caption;
+    std::string Message;
+};
+
+// A reader first sets the kind and its default colours in the record; with a
+// file (file != nullptr) it then reads the file into the screen memory and
+// the colour tables.
+using Reader = ReadResult (*)(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file);
+
+// A writer encodes a picture into the screen memory and returns the bytes of
+// the file in its format.
+using FileImage = std::vector<std::uint8_t>;
+using Writer = FileImage (*)(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
+
+// Turns one line of screen memory (bytes of the first and the second layer)
+// into the pixel values of its picture columns, four per byte.
+using ColumnDecoder = void (*)(const std::uint8_t* first, const std::uint8_t* second, int bytes,
+                               std::uint8_t* values);
+
+// Which picture columns one drawn Atari pixel covers when both layers are drawn on.
+enum class PixelShape {
+    Column,      // one column
+    WideColumn,  // a pair of columns starting at an even one
+    Block,       // two columns by two rows, from an even column and row
+    ShiftedPair, // HIP, RIP: two-column pixels, the first layer's one column right of the second's
+    MixedWidth,  // CIN: one-column first-layer pixels over two-column second-layer pixels
+};
+
+// How the colours of the two layers make the colour shown.
+enum class LayerBlend {
+    Average,         // the two colours mixed half and half
+    First,           // only the first layer shows
+    Second,          // only the second layer shows
+    HueAndLuminance, // the first colour's hue with the second colour's luminance
+};
+
+// Where the New Image dialog lists a kind: which of its two lists and which
+// item. Kinds that share an item (QWF with INP) leave FileFormat unset: the
+// item is described by the kind that has it.
+struct NewImageEntry {
+    bool Interlaced;
+    int Item;
+    const char* Caption;    // "9 Colors"
+    const char* FileFormat; // "INP, QWF"
+    int Memory;             // bytes of a file of that kind
+};
+
+// A file extension a kind is read from, and the reader of such files.
+struct FileExtension {
+    const char* Name; // upper case, with the dot: ".APC"
+    Reader Read;
+};
+
+// Allowed columns of each row of the 16 x 16 colour grid, one bit per column.
+using CellColumns = std::array<std::uint16_t, 16>;
+
+// Everything that makes a picture kind what it is, in one row: how its files
+// are named, read and written, its size, how its screen memory is shown and
+// how a pixel is drawn on it.
+struct PictureKind {
+    PictureType Type;
+    const char* Name;                          // "MIC"
+    std::span<const FileExtension> Extensions; // the files read as this kind: ".PLM", ".APC"
+    const char* SaveExtension;                 // the files written: ".plm"
+    const char* SaveFilter;                    // the Save dialog's filter: "PLM Plama 256 (*.plm)|*.plm"
+    int SaveAsPosition;                        // its place (from 1) in the Save As dialog's filter
+    Reader Read;                               // also sets a new picture's defaults
+    Writer Write;
+    TypeGeometry Geometry;
+    int DisplayWidth;  // the size the status line and the New Image dialog show
+    int DisplayHeight;
+    ColumnDecoder Decode;
+    PixelShape Shape;
+    LayerBlend Blend;
+    CellColumns Cells;
+    int GridColumns;      // the part of the grid the Palettes window shows
+    int GridRows;
+    bool PairedCells;     // a grid cell stands for a colour pair of HipPairs, not for its own value
+    bool EditablePalette; // whether Edit Palette may change its registers
+    NewImageEntry NewImage;
+};
+
+} // namespace qw

@@ -1,0 +1,62 @@
+#include "document/NewImageState.h"
+
+#include "formats/PictureKinds.h"
+
+namespace qw {
+namespace {
+
+// The kind that describes the dialog's current item, or nullptr when no item is chosen.
+const PictureKind* CurrentChoice(const NewImageState& state)
+{
+    const int item = state.Interlace ? state.InterlacedItem : state.PlainItem;
+    for (const PictureKind& kind : Kinds())
+        if (kind.NewImage.Interlaced == state.Interlace && kind.NewImage.Item == item &&
+            kind.NewImage.FileFormat != nullptr)
+            return &kind;
+    return nullptr;
+}
+
+} // namespace
+
+NewImageStatus Status(const NewImageState& state)
+{
+    NewImageStatus status;
+    if (const PictureKind* choice = CurrentChoice(state)) {
+        status.Width = choice->DisplayWidth;
+        status.Height = choice->DisplayHeight;
+        status.FileFormat = choice->NewImage.FileFormat;
+        status.Memory = choice->NewImage.Memory;
+    }
+    return status;
+}
+
+std::vector<std::string> NewImageItems(bool interlaced)
+{
+    std::vector<std::string> items;
+    for (const PictureKind& kind : Kinds()) {
+        const NewImageEntry& entry = kind.NewImage;
+        if (entry.Interlaced != interlaced || entry.FileFormat == nullptr)
+            continue;
+        if (items.size() <= static_cast<std::size_t>(entry.Item))
+            items.resize(static_cast<std::size_t>(entry.Item) + 1);
+        items[static_cast<std::size_t>(entry.Item)] = entry.Caption;
+    }
+    return items;
+}
+
+PictureType SelectedType(const NewImageState& state)
+{
+    const PictureKind* choice = CurrentChoice(state);
+    return choice != nullptr ? choice->Type : mic;
+}
+
+void SetNewImageType(NewImageState& state, int type)
+{
+    const PictureKind* kind = FindKind(type & 0x7F);
+    if (kind == nullptr)
+        return; // gr8 and values from 14 on
+    state.Interlace = kind->NewImage.Interlaced;
+    (state.Interlace ? state.InterlacedItem : state.PlainItem) = kind->NewImage.Item;
+}
+
+} // namespace qw

@@ -1,0 +1,381 @@
+#include "formats/PictureKinds.h"
+
+#include "core/ColumnDecoders.h"
+#include "formats/Formats.h"
+#include "formats/PictureFile.h"
+
+#include <QString>
+
+#include <array>
+#include <cassert>
+#include <initializer_list>
+
+namespace qw {
+namespace {
+
+// The allowed grid columns (one bit each) of the first rows, the rest none.
+constexpr CellColumns FirstRows(std::initializer_list<std::uint16_t> rows)
+{
+    CellColumns cells{};
+    int row = 0;
+    for (std::uint16_t columns : rows)
+        cells[row++] = columns;
+    return cells;
+}
+
+// The same allowed columns in every row.
+constexpr CellColumns EveryRow(std::uint16_t columns)
+{
+    CellColumns cells{};
+    cells.fill(columns);
+    return cells;
+}
+
+constexpr std::uint16_t FirstColumns(int count) { return static_cast<std::uint16_t>((1u << count) - 1); }
+
+constexpr FileExtension MicExtensions[] = {{".MIC", LoadMIC}, {".PIC", LoadPIC}};
+constexpr FileExtension InpExtensions[] = {{".INP", LoadINP}};
+constexpr FileExtension QwfExtensions[] = {{".QWF", LoadQWF}};
+constexpr FileExtension RawExtensions[] = {{".RAW", LoadRAW}};
+constexpr FileExtension McpExtensions[] = {{".MCP", LoadMCP}};
+constexpr FileExtension HipExtensions[] = {{".HIP", LoadHIP}};
+constexpr FileExtension RipExtensions[] = {{".RIP", LoadRIP}};
+constexpr FileExtension CinExtensions[] = {{".CIN", LoadCIN}};
+constexpr FileExtension Gr9Extensions[] = {{".GR9", LoadGR9}};
+constexpr FileExtension G10Extensions[] = {{".G10", LoadG10}};
+constexpr FileExtension G11Extensions[] = {{".G11", LoadG11}};
+constexpr FileExtension PlmExtensions[] = {{".PLM", LoadPLM}, {".APC", LoadPLM}};
+constexpr FileExtension PzmExtensions[] = {{".PZM", LoadPZM}, {".ILC", LoadPZM}};
+
+constexpr TypeGeometry TwoColumnPixels(int colors, int height, bool interlaced)
+{
+    return {colors, height, 2, 1, 0xFFFF, 0xFFFF, interlaced};
+}
+
+constexpr TypeGeometry FourColumnPixels(int colors, int rowsPerPixel)
+{
+    const std::uint16_t yMask = rowsPerPixel == 2 ? 0xFFFE : 0xFFFF;
+    return {colors, 192, 4, rowsPerPixel, 0xFFFE, yMask, false};
+}
+
+// The grids of the kinds whose allowed cells are not a plain rectangle.
+constexpr CellColumns InterlacedPairs = FirstRows({0b0001, 0b0011, 0b1110, 0b1110});
+constexpr CellColumns FourByFour = FirstRows({0b1111, 0b1111, 0b1111, 0b1111});
+constexpr CellColumns HipCells = FirstRows({0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b0011});
+
+constexpr std::array<PictureKind, 13> KindTable = {{
+    {.Type = mic,
+     .Name = "MIC",
+     .Extensions = MicExtensions,
+     .SaveExtension = ".mic",
+     .SaveFilter = "MIC Micropaint (*.mic)|*.mic",
+     .SaveAsPosition = 2,
+     .Read = LoadMIC,
+     .Write = SaveMIC,
+     .Geometry = TwoColumnPixels(4, 192, false),
+     .DisplayWidth = 160,
+     .DisplayHeight = 192,
+     .Decode = DecodeTwoBitColumns,
+     .Shape = PixelShape::Column,
+     .Blend = LayerBlend::First,
+     .Cells = FirstRows({FirstColumns(4)}),
+     .GridColumns = 4,
+     .GridRows = 1,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {false, 0, "4 Colors", "MIC", 7684}},
+    {.Type = inp,
+     .Name = "INP",
+     .Extensions = InpExtensions,
+     .SaveExtension = ".inp",
+     .SaveFilter = "INP InterPainter (*.inp)|*.inp",
+     .SaveAsPosition = 5,
+     .Read = LoadINP,
+     .Write = SaveINP,
+     .Geometry = TwoColumnPixels(9, 200, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 200,
+     .Decode = DecodeTwoBitPairColumns,
+     .Shape = PixelShape::Column,
+     .Blend = LayerBlend::Average,
+     .Cells = InterlacedPairs,
+     .GridColumns = 4,
+     .GridRows = 4,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 0, "9 Colors", "INP, QWF", 16004}},
+    {.Type = qwf,
+     .Name = "QWF",
+     .Extensions = QwfExtensions,
+     .SaveExtension = ".qwf",
+     .SaveFilter = "QWF Quiltwork (*.qwf)|*.qwf",
+     .SaveAsPosition = 6,
+     .Read = LoadQWF,
+     .Write = SaveQWF,
+     .Geometry = TwoColumnPixels(9, 200, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 200,
+     .Decode = DecodeTwoBitPairColumns,
+     .Shape = PixelShape::Column,
+     .Blend = LayerBlend::Average,
+     .Cells = InterlacedPairs,
+     .GridColumns = 4,
+     .GridRows = 4,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 0, nullptr, nullptr, 0}},
+    {.Type = raw,
+     .Name = "RAW",
+     .Extensions = RawExtensions,
+     .SaveExtension = ".raw",
+     .SaveFilter = "RAW XLPaint MAX (*.raw)|*.raw",
+     .SaveAsPosition = 3,
+     .Read = LoadRAW,
+     .Write = SaveRAW,
+     .Geometry = TwoColumnPixels(16, 192, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 192,
+     .Decode = DecodeTwoBitPairColumns,
+     .Shape = PixelShape::Column,
+     .Blend = LayerBlend::Average,
+     .Cells = FourByFour,
+     .GridColumns = 4,
+     .GridRows = 4,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 1, "16 Colors", "RAW, MCP", 15372}},
+    {.Type = mcp,
+     .Name = "MCP",
+     .Extensions = McpExtensions,
+     .SaveExtension = ".mcp",
+     .SaveFilter = "MCP McPainter (*.mcp)|*.mcp",
+     .SaveAsPosition = 4,
+     .Read = LoadMCP,
+     .Write = SaveMCP,
+     .Geometry = TwoColumnPixels(16, 200, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 200,
+     .Decode = DecodeTwoBitPairColumns,
+     .Shape = PixelShape::Column,
+     .Blend = LayerBlend::Average,
+     .Cells = FourByFour,
+     .GridColumns = 4,
+     .GridRows = 4,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 1, nullptr, nullptr, 0}},
+    {.Type = hip,
+     .Name = "HIP",
+     .Extensions = HipExtensions,
+     .SaveExtension = ".hip",
+     .SaveFilter = "HIP HARD Interlace Picture (*.hip)|*.hip",
+     .SaveAsPosition = 8,
+     .Read = LoadHIP,
+     .Write = SaveHIP,
+     .Geometry = TwoColumnPixels(30, 200, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 200,
+     .Decode = DecodeShiftedColumns,
+     .Shape = PixelShape::ShiftedPair,
+     .Blend = LayerBlend::Average,
+     .Cells = HipCells,
+     .GridColumns = 4,
+     .GridRows = 8,
+     .PairedCells = true,
+     .EditablePalette = false,
+     .NewImage = {true, 2, "30 Grayscale", "HIP", 16009}},
+    {.Type = rip,
+     .Name = "RIP",
+     .Extensions = RipExtensions,
+     .SaveExtension = ".rip",
+     .SaveFilter = "RIP Rocky Interlace Picture (*.rip)|*.rip",
+     .SaveAsPosition = 14,
+     .Read = LoadRIP,
+     .Write = SaveRIP,
+     .Geometry = TwoColumnPixels(144, 238, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 238,
+     .Decode = DecodeShiftedColumns,
+     .Shape = PixelShape::ShiftedPair,
+     .Blend = LayerBlend::Average,
+     .Cells = EveryRow(FirstColumns(9)),
+     .GridColumns = 9,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 4, "144 Colors", "RIP", 19049}},
+    {.Type = cin,
+     .Name = "CIN",
+     .Extensions = CinExtensions,
+     .SaveExtension = ".cin",
+     .SaveFilter = "CIN Champions Interlace (*.cin)|*.cin",
+     .SaveAsPosition = 7,
+     .Read = LoadCIN,
+     .Write = SaveCIN,
+     .Geometry = TwoColumnPixels(64, 192, true),
+     .DisplayWidth = 160,
+     .DisplayHeight = 192,
+     .Decode = DecodeMixedColumns,
+     .Shape = PixelShape::MixedWidth,
+     .Blend = LayerBlend::Average,
+     .Cells = EveryRow(FirstColumns(4)),
+     .GridColumns = 4,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {true, 3, "64 Colors", "CIN", 16384}},
+    {.Type = gr9,
+     .Name = "GR9",
+     .Extensions = Gr9Extensions,
+     .SaveExtension = ".gr9",
+     .SaveFilter = "GR9 Graphics 9 (*.gr9)|*.gr9",
+     .SaveAsPosition = 9,
+     .Read = LoadGR9,
+     .Write = SaveGR9,
+     .Geometry = FourColumnPixels(16, 1),
+     .DisplayWidth = 80,
+     .DisplayHeight = 192,
+     .Decode = DecodeLowNibbleColumns,
+     .Shape = PixelShape::WideColumn,
+     .Blend = LayerBlend::HueAndLuminance,
+     .Cells = EveryRow(FirstColumns(1)),
+     .GridColumns = 4,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {false, 1, "16 Grayscale", "GR9", 7680}},
+    {.Type = g10,
+     .Name = "G10",
+     .Extensions = G10Extensions,
+     .SaveExtension = ".g10",
+     .SaveFilter = "G10 Graphics 10 (*.g10)|*.g10",
+     .SaveAsPosition = 10,
+     .Read = LoadG10,
+     .Write = SaveG10,
+     .Geometry = FourColumnPixels(9, 1),
+     .DisplayWidth = 80,
+     .DisplayHeight = 192,
+     .Decode = DecodeHighNibbleColumns,
+     .Shape = PixelShape::WideColumn,
+     .Blend = LayerBlend::First,
+     .Cells = FirstRows({FirstColumns(9)}),
+     .GridColumns = 9,
+     .GridRows = 1,
+     .PairedCells = false,
+     .EditablePalette = true,
+     .NewImage = {false, 2, "9 Colors", "G10", 7689}},
+    {.Type = g11,
+     .Name = "G11",
+     .Extensions = G11Extensions,
+     .SaveExtension = ".g11",
+     .SaveFilter = "G11 Graphics 11 (*.g11)|*.g11",
+     .SaveAsPosition = 11,
+     .Read = LoadG11,
+     .Write = SaveG11,
+     .Geometry = FourColumnPixels(16, 1),
+     .DisplayWidth = 80,
+     .DisplayHeight = 192,
+     .Decode = DecodeLowNibbleColumns,
+     .Shape = PixelShape::WideColumn,
+     .Blend = LayerBlend::Second,
+     .Cells = EveryRow(FirstColumns(1)),
+     .GridColumns = 4,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = false,
+     .NewImage = {false, 3, "16 Colors", "G11", 7680}},
+    {.Type = plm,
+     .Name = "PLM",
+     .Extensions = PlmExtensions,
+     .SaveExtension = ".plm",
+     .SaveFilter = "PLM Plama 256 (*.plm)|*.plm",
+     .SaveAsPosition = 12,
+     .Read = LoadPLM,
+     .Write = SavePLM,
+     .Geometry = FourColumnPixels(256, 2),
+     .DisplayWidth = 80,
+     .DisplayHeight = 96,
+     .Decode = DecodeNibblePairColumns,
+     .Shape = PixelShape::Block,
+     .Blend = LayerBlend::Average,
+     .Cells = EveryRow(FirstColumns(16)),
+     .GridColumns = 16,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = false,
+     .NewImage = {false, 4, "256 Colors", "APC, PLM", 7680}},
+    {.Type = pzm,
+     .Name = "PZM",
+     .Extensions = PzmExtensions,
+     .SaveExtension = ".pzm",
+     .SaveFilter = "PZM Pryzm (*.pzm)|*.pzm",
+     .SaveAsPosition = 13,
+     .Read = LoadPZM,
+     .Write = SavePZM,
+     .Geometry = FourColumnPixels(256, 1),
+     .DisplayWidth = 80,
+     .DisplayHeight = 192,
+     .Decode = DecodeNibblePairColumns,
+     .Shape = PixelShape::WideColumn,
+     .Blend = LayerBlend::Average,
+     .Cells = EveryRow(FirstColumns(16)),
+     .GridColumns = 16,
+     .GridRows = 16,
+     .PairedCells = false,
+     .EditablePalette = false,
+     .NewImage = {true, 5, "256 Colors", "ILC, PZM", 15360}},
+}};
+
+std::string Upper(const std::string& text)
+{
+    return QString::fromStdString(text).toUpper().toStdString();
+}
+
+} // namespace
+
+std::span<const PictureKind> Kinds() { return KindTable; }
+
+const PictureKind* FindKind(int type)
+{
+    for (const PictureKind& kind : KindTable)
+        if (kind.Type == type)
+            return &kind;
+    return nullptr;
+}
+
+const PictureKind& KindOf(PictureType type)
+{
+    const PictureKind* kind = FindKind(type);
+    assert(kind != nullptr);
+    return kind != nullptr ? *kind : KindTable.front();
+}
+
+Reader ReaderForExtension(const std::string& fileName)
+{
+    const std::string extension = Upper(ExtensionOf(fileName));
+    for (const PictureKind& kind : KindTable)
+        for (const FileExtension& own : kind.Extensions)
+            if (extension == own.Name)
+                return own.Read;
+    return nullptr;
+}
+
+const PictureKind* KindForSaveExtension(const std::string& fileName)
+{
+    const std::string extension = Upper(ExtensionOf(fileName));
+    for (const PictureKind& kind : KindTable)
+        if (extension == Upper(kind.SaveExtension))
+            return &kind;
+    return nullptr;
+}
+
+std::vector<std::string> ReadableExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const PictureKind& kind : KindTable)
+        for (const FileExtension& extension : kind.Extensions)
+            extensions.emplace_back(extension.Name);
+    return extensions;
+}
+
+} // namespace qw

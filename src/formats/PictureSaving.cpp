@@ -1,0 +1,22 @@
+#include "formats/PictureSaving.h"
+
+#include "formats/PictureFile.h"
+
+namespace qw {
+
+void SaveEmptyFile(const Canvas& canvas, ScreenMemory& screen)
+{
+    canvas.Kind.Write(canvas.Bitmap, canvas.Doc, screen);
+}
+
+std::string WritePicture(const Canvas& canvas, ScreenMemory& screen, const PictureKind& as, std::string& fileName)
+{
+    const FileImage bytes = as.Write(canvas.Bitmap, canvas.Doc, screen);
+    const std::string target = ChangeFileExt(fileName, as.SaveExtension);
+    std::string error = WriteFileAtomically(target, bytes);
+    if (error.empty())
+        fileName = target;
+    return error;
+}
+
+} // namespace qw
