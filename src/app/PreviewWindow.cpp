@@ -5,6 +5,7 @@
 #include "app/PictureView.h"
 #include "app/ZoomGeometry.h"
 #include "core/DocumentRecord.h"
+#include "formats/PictureKinds.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ void PreviewWindow::paintEvent(QPaintEvent* event)
 void PreviewWindow::rememberPointer(QPoint position)
 {
     if (DocumentWindow* window = main_.activeDocumentWindow())
-        pointer_ = PreviewPoint(position, window->record().type());
+        pointer_ = PreviewPoint(position, KindOf(window->record().type()));
 }
 
 void PreviewWindow::scrollDocumentToPointer()

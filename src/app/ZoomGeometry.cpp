@@ -60,10 +60,9 @@ std::optional<QRect> ActiveAreaMarkerRect(QSize client, QPoint scroll, int zoom,
     return QRect(scroll.x() / zoom, scroll.y() / zoom, w, h);
 }
 
-QPoint PreviewPoint(QPoint point, PictureType type)
+QPoint PreviewPoint(QPoint point, const PictureKind& kind)
 {
-    const bool evenColumns = type == gr9 || type == g10 || type == g11;
-    return {evenColumns ? point.x() & ~1 : point.x(), point.y()};
+    return {kind.PreviewEvenColumns ? point.x() & ~1 : point.x(), point.y()};
 }
 
 QPoint PreviewScrollTarget(QPoint previewPoint, int zoom) { return previewPoint * zoom; }

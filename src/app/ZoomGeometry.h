@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PictureType.h"
+#include "core/PictureKind.h"
 
 #include <QPoint>
 #include <QRect>
@@ -57,7 +57,7 @@ std::optional<QRect> ActiveAreaMarkerRect(QSize client, QPoint scroll, int zoom,
 
 // The point of the Preview window that a click or drag uses: the kinds whose
 // Atari pixel is two picture columns wide round to an even column.
-QPoint PreviewPoint(QPoint point, PictureType type);
+QPoint PreviewPoint(QPoint point, const PictureKind& kind);
 
 // The document window's scroll positions that put a Preview point at the
 // top-left corner of the view.

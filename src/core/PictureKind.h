@@ -98,6 +98,7 @@ struct PictureKind {
     int GridRows;
     bool PairedCells;     // a grid cell stands for a colour pair of HipPairs, not for its own value
     bool EditablePalette; // whether Edit Palette may change its registers
+    bool PreviewEvenColumns; // a point of the Preview is taken at an even picture column
     NewImageEntry NewImage;
 };
 

@@ -88,7 +88,7 @@ TEST(ZoomGeometry, PreviewClickScrollsToTheZoomedPoint)
         {g10, {101, 51}, {400, 204}}, {g11, {7, 0}, {24, 0}},        {plm, {101, 50}, {404, 200}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PreviewScrollTarget(PreviewPoint(c.Click, c.Type), 4), c.Scroll) << KindOf(c.Type).Name;
+        EXPECT_EQ(PreviewScrollTarget(PreviewPoint(c.Click, KindOf(c.Type)), 4), c.Scroll) << KindOf(c.Type).Name;
 }
 
 TEST(ZoomGeometry, GridLinesLieOnAtariPixelBorders)

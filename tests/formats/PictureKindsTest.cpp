@@ -1,0 +1,103 @@
+// Properties every row of the picture-kind table must have. The tests loop
+// over the table, so a new kind is covered without editing them.
+#include "formats/PictureKinds.h"
+
+#include "core/ColorGrid.h"
+#include "document/NewImageState.h"
+#include "support/SampleFiles.h"
+#include "support/TestPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace qw::test {
+namespace {
+
+// The colours the grid offers: those of the registers the kind shows.
+std::vector<Color> ShownRegisters(TestPicture& picture)
+{
+    ColorGrid grid;
+    BuildCellTable(grid, picture.canvas());
+    std::vector<Color> shown;
+    for (int cell = 0; cell < 256; ++cell)
+        if (grid.CellAllowed[cell])
+            shown.push_back(grid.CellColors[cell]);
+    return shown;
+}
+
+// Saved, reopened and saved again, a picture of every kind gives the same
+// file, kind, size and registers: the writer and the reader of a row agree.
+TEST(PictureKinds, EveryKindSurvivesSaveAndReopen)
+{
+    for (const PictureKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        TempFolder folder;
+        TestPicture original = samples::PatternedPicture(kind.Type);
+        std::string first = folder.path("first");
+        ASSERT_EQ(WritePicture(original.canvas(), original.state.Screen, kind, first), "");
+        EXPECT_EQ(first, folder.path(std::string("first") + kind.SaveExtension));
+
+        TestPicture reopened = TestPicture::Open(first);
+        ASSERT_TRUE(reopened.ok()) << reopened.opened.Prepared.Message;
+        EXPECT_EQ(reopened.doc().type(), kind.Type);
+        EXPECT_EQ(reopened.doc().Height, kind.Geometry.Height);
+        EXPECT_EQ(reopened.doc().ColorCount, kind.Geometry.ColorCount);
+        EXPECT_EQ(ShownRegisters(reopened), ShownRegisters(original));
+
+        std::string second = folder.path("second");
+        ASSERT_EQ(WritePicture(reopened.canvas(), reopened.state.Screen, kind, second), "");
+        EXPECT_EQ(ReadAll(second), ReadAll(first));
+    }
+}
+
+TEST(PictureKinds, LookupsFindTheirRow)
+{
+    std::set<std::string> extensions;
+    for (const PictureKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        EXPECT_EQ(FindKind(kind.Type), &kind);
+        EXPECT_EQ(KindForSaveExtension(std::string("a/b") + kind.SaveExtension), &kind);
+        EXPECT_EQ(ReaderForExtension(QString(kind.SaveExtension).toUpper().toStdString()), kind.Read)
+            << "a kind reads the files it writes";
+        for (const FileExtension& extension : kind.Extensions)
+            EXPECT_TRUE(extensions.insert(extension.Name).second) << extension.Name << " belongs to two kinds";
+    }
+    EXPECT_EQ(FindKind(gr8), nullptr);
+    EXPECT_EQ(FindKind(RefusedPictureType), nullptr);
+    EXPECT_EQ(ReaderForExtension("picture.apc"), KindOf(plm).Read);
+    EXPECT_EQ(ReaderForExtension("picture.Pic"), ReaderForExtension("x.PIC"));
+    EXPECT_EQ(ReaderForExtension("folder.mic/picture"), nullptr);
+    EXPECT_EQ(KindForSaveExtension("picture.pic"), nullptr) << "PIC is read, never written";
+}
+
+// Every kind can be made from the New Image dialog, directly or through the
+// kind that shares its item, and the grid it offers has as many cells as
+// the kind has colours.
+TEST(PictureKinds, NewImageItemsAndGridsMatchTheKinds)
+{
+    for (const PictureKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        NewImageState choice;
+        SetNewImageType(choice, kind.Type);
+        const PictureKind& made = KindOf(SelectedType(choice));
+        EXPECT_EQ(made.NewImage.Interlaced, kind.NewImage.Interlaced);
+        EXPECT_EQ(made.NewImage.Item, kind.NewImage.Item);
+        EXPECT_EQ(NewImageItems(kind.NewImage.Interlaced).at(static_cast<std::size_t>(kind.NewImage.Item)),
+                  made.NewImage.Caption);
+
+        int allowed = 0;
+        for (int row = 0; row < 16; ++row)
+            for (int column = 0; column < 16; ++column)
+                if (IsCellAllowed(kind, row, column)) {
+                    ++allowed;
+                    EXPECT_LT(column, kind.GridColumns);
+                    EXPECT_LT(row, kind.GridRows);
+                }
+        EXPECT_EQ(allowed, kind.Geometry.ColorCount);
+    }
+}
+
+} // namespace
+} // namespace qw::test
