@@ -4,8 +4,8 @@
 
 #include "support/SampleFiles.h"
 
-#include "document/DocumentOpener.h"
 #include "core/ByteSource.h"
+#include "document/DocumentOpener.h"
 #include "formats/PictureKinds.h"
 #include "support/TestPicture.h"
 

@@ -3,11 +3,11 @@
 // that decodes is converted, and the converted Atari file must then open as
 // a document of its kind.
 
+#include "convert/IndexedImport.h"
+#include "core/PictureBitmap.h"
+#include "document/AppState.h"
 #include "document/DocumentOpener.h"
 #include "document/NewImageState.h"
-#include "convert/IndexedImport.h"
-#include "document/AppState.h"
-#include "core/PictureBitmap.h"
 
 #include <cstddef>
 #include <cstdint>

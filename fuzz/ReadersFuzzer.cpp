@@ -6,12 +6,12 @@
 // on what was opened. One writer per input rather than all of them keeps the
 // fuzzer fast; over a run every writer meets every kind of picture.
 
-#include "document/DocumentOpener.h"
-#include "document/NewImageState.h"
-#include "document/AppState.h"
+#include "core/ByteSource.h"
 #include "core/PictureBitmap.h"
 #include "core/Render.h"
-#include "core/ByteSource.h"
+#include "document/AppState.h"
+#include "document/DocumentOpener.h"
+#include "document/NewImageState.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 

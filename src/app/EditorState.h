@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/NewImageState.h"
 #include "document/AppState.h"
+#include "document/NewImageState.h"
 #include "edit/ToolState.h"
 
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "app/CommandTable.h"
 #include "app/DocumentWindow.h"
+#include "app/PreviewWindow.h"
 #include "app/PromptDialogs.h"
 #include "app/SettingsFile.h"
 #include "edit/ToolsWindow.h"
 #include "palette/PalettesWindow.h"
-#include "app/PreviewWindow.h"
 
 #include <QAction>
 #include <QApplication>

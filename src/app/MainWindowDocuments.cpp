@@ -1,12 +1,12 @@
 // The document side of the main window: opening and creating documents,
 // saving them, and following the active one.
-#include "document/DocumentOpener.h"
 #include "app/DocumentWindow.h"
 #include "app/FileFilters.h"
+#include "app/FloatingToolPlacement.h"
 #include "app/MainWindow.h"
 #include "app/NewImageDialog.h"
 #include "app/PreviewWindow.h"
-#include "app/FloatingToolPlacement.h"
+#include "document/DocumentOpener.h"
 #include "edit/ToolsWindow.h"
 #include "formats/PictureSaving.h"
 #include "palette/PalettesWindow.h"

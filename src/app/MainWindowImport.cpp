@@ -3,8 +3,8 @@
 #include "app/FileFilters.h"
 #include "app/MainWindow.h"
 #include "convert/PictureImport.h"
-#include "document/DocumentImport.h"
 #include "convert/RemapDialog.h"
+#include "document/DocumentImport.h"
 
 #include <QApplication>
 #include <QDir>

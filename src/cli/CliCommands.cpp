@@ -1,12 +1,12 @@
 #include "cli/CliCommands.h"
 
-#include "convert/PictureImport.h"
 #include "cli/CliOpening.h"
 #include "cli/CliRemap.h"
 #include "cli/PngEncoder.h"
+#include "convert/PictureImport.h"
 #include "core/PictureBitmap.h"
-#include "formats/PictureKinds.h"
 #include "formats/PictureFile.h"
+#include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 #include "palette/AtariPalette.h"
 

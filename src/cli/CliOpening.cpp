@@ -1,8 +1,8 @@
 #include "cli/CliOpening.h"
 
+#include "cli/CliRemap.h"
 #include "convert/PictureImport.h"
 #include "document/DocumentImport.h"
-#include "cli/CliRemap.h"
 
 #include <QDir>
 #include <QFileInfo>

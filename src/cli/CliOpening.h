@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/DocumentOpener.h"
 #include "cli/CliRemapOptions.h"
 #include "convert/TargetColors.h"
 #include "document/AppState.h"
+#include "document/DocumentOpener.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/CliOptions.h"
 
-#include "convert/PictureImport.h"
 #include "cli/CliNumbers.h"
+#include "convert/PictureImport.h"
 
 #include <algorithm>
 

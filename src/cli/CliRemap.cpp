@@ -1,9 +1,9 @@
 #include "cli/CliRemap.h"
 
-#include "convert/PictureImport.h"
-#include "document/DocumentImport.h"
 #include "convert/ColorAdjust.h"
+#include "convert/PictureImport.h"
 #include "document/AppState.h"
+#include "document/DocumentImport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/DocumentOpener.h"
 #include "cli/CliRemapOptions.h"
 #include "convert/RemapConversion.h"
+#include "document/DocumentOpener.h"
 
 #include <optional>
 #include <string>

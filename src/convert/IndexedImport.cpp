@@ -1,10 +1,10 @@
 #include "convert/IndexedImport.h"
 
 #include "convert/ImportRecipes.h"
-#include "formats/PictureFile.h"
-#include "formats/PictureKinds.h"
 #include "core/PictureBitmap.h"
 #include "core/Render.h"
+#include "formats/PictureFile.h"
+#include "formats/PictureKinds.h"
 
 #include <algorithm>
 #include <filesystem>

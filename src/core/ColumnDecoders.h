@@ -1,19 +1,63 @@
 #pragma once
 
+#include "core/PictureKind.h"
+
 #include <cstdint>
 
 namespace qw {
+namespace decoding {
 
-// The column decoders of the picture kinds (see ColumnDecoder): each turns
-// one line of the two layers of screen memory into the pixel values of its
-// picture columns, four per byte.
+inline int TwoBitField(std::uint8_t byte, int k) { return byte >> (6 - 2 * k) & 3; }
 
-void DecodeTwoBitColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values);    // MIC
-void DecodeTwoBitPairColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values); // INP, QWF, RAW, MCP
-void DecodeMixedColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values);      // CIN
-void DecodeShiftedColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values);    // HIP, RIP
-void DecodeLowNibbleColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values);  // GR9, G11
-void DecodeHighNibbleColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values); // G10
-void DecodeNibblePairColumns(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values); // PLM, PZM
+// Nibble of the two-column pixel that covers column k of a byte's four columns.
+inline int HalfNibble(std::uint8_t byte, int k) { return k < 2 ? byte >> 4 : byte & 15; }
+
+// The value of column k of the four columns covered by byte pair (a, b);
+// previous is the first layer's byte before a (0 at the start of a line).
+using ColumnValue = int (*)(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k);
+
+template <ColumnValue value>
+void DecodeLine(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+{
+    std::uint8_t previous = 0;
+    for (int i = 0; i < bytes; ++i) {
+        for (int k = 0; k < 4; ++k)
+            *values++ = static_cast<std::uint8_t>(value(first[i], second[i], previous, k));
+        previous = first[i];
+    }
+}
+
+inline int TwoBit(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return TwoBitField(a, k) << 4; }
+inline int TwoBitPair(std::uint8_t a, std::uint8_t b, std::uint8_t, int k)
+{
+    return TwoBitField(a, k) << 4 | TwoBitField(b, k);
+}
+inline int Mixed(std::uint8_t a, std::uint8_t b, std::uint8_t, int k) { return TwoBitField(a, k) << 4 | HalfNibble(b, k); }
+inline int LowNibble(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return HalfNibble(a, k); }
+inline int HighNibble(std::uint8_t a, std::uint8_t, std::uint8_t, int k) { return HalfNibble(a, k) << 4; }
+inline int NibblePair(std::uint8_t a, std::uint8_t b, std::uint8_t, int k)
+{
+    return HalfNibble(b, k) << 4 | HalfNibble(a, k);
+}
+
+// The first layer's pixels sit one column right of the second's: column 0
+// shows the low nibble of the byte before.
+inline int Shifted(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k)
+{
+    static constexpr int firstShift[4] = {-1, 4, 4, 0};
+    const int first = firstShift[k] < 0 ? previous & 15 : a >> firstShift[k] & 15;
+    return first << 4 | HalfNibble(b, k);
+}
+
+} // namespace decoding
+
+// The column decoders of the picture kinds (see ColumnDecoder).
+inline constexpr ColumnDecoder DecodeTwoBitColumns = decoding::DecodeLine<decoding::TwoBit>;         // MIC
+inline constexpr ColumnDecoder DecodeTwoBitPairColumns = decoding::DecodeLine<decoding::TwoBitPair>; // INP, QWF, RAW, MCP
+inline constexpr ColumnDecoder DecodeMixedColumns = decoding::DecodeLine<decoding::Mixed>;           // CIN
+inline constexpr ColumnDecoder DecodeShiftedColumns = decoding::DecodeLine<decoding::Shifted>;       // HIP, RIP
+inline constexpr ColumnDecoder DecodeLowNibbleColumns = decoding::DecodeLine<decoding::LowNibble>;   // GR9, G11
+inline constexpr ColumnDecoder DecodeHighNibbleColumns = decoding::DecodeLine<decoding::HighNibble>; // G10
+inline constexpr ColumnDecoder DecodeNibblePairColumns = decoding::DecodeLine<decoding::NibblePair>; // PLM, PZM
 
 } // namespace qw

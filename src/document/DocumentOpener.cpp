@@ -1,8 +1,8 @@
 #include "document/DocumentOpener.h"
 
-#include "document/AppState.h"
 #include "convert/PictureImport.h"
 #include "core/Render.h"
+#include "document/AppState.h"
 #include "formats/PictureFile.h"
 
 #include <QFileInfo>

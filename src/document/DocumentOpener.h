@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/NewImageState.h"
 #include "core/PictureBitmap.h"
+#include "document/NewImageState.h"
 
 #include <memory>
 #include <string>
@@ -42,8 +42,8 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
 PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newImage, const std::string& fileName,
                                           std::vector<std::uint8_t> bytes);
 
-// Makes a document's bitmap the active picture: the record becomes the
-// active document and the colour grid is built for its kind.
+// Makes a document the active one: its bitmap takes the size of its record
+// and the colour grid is built for its kind and colours.
 void ActivateDocument(AppState& state, int index, PictureBitmap& bitmap);
 
 // The steps after the window exists: keeps a spare record, activates the

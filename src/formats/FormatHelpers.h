@@ -2,8 +2,8 @@
 
 #include "core/ByteSource.h"
 #include "core/DocumentRecord.h"
-#include "core/PictureKind.h"
 #include "core/PictureBitmap.h"
+#include "core/PictureKind.h"
 #include "core/ScreenMemory.h"
 
 #include <algorithm>

@@ -174,7 +174,7 @@ ReadResult LoadPLM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     return {};
 }
 
-FileImage SavePLM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
+FileImage SavePLM(const PictureBitmap& bitmap, const DocumentRecord&, ScreenMemory& screen)
 {
     EncodePlamaLayers(bitmap, screen);
     FileImage image;
@@ -199,7 +199,7 @@ ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     return {};
 }
 
-FileImage SavePZM(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
+FileImage SavePZM(const PictureBitmap& bitmap, const DocumentRecord&, ScreenMemory& screen)
 {
     EncodePlamaLayers(bitmap, screen);
     FileImage image;

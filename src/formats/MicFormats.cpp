@@ -269,7 +269,7 @@ ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     return {};
 }
 
-FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
+FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord&, ScreenMemory& screen)
 {
     EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
     return ScreenImage(screen);

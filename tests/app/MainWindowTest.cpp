@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/PictureView.h"
+#include "app/PreviewWindow.h"
 #include "core/PixelModel.h"
 #include "edit/ToolState.h"
 #include "edit/ToolsWindow.h"
@@ -164,6 +165,22 @@ TEST(MainWindowUndo, CtrlZAndCtrlShiftZStepThroughTheActiveDocument)
     EXPECT_TRUE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
     EXPECT_TRUE(editor.prompts->Errors.isEmpty());
+}
+
+TEST(MainWindowChange, MarksTheDocumentAndRefreshesEverythingThatShowsIt)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = editor.newPicture(mic);
+    window.setStatusText(2, "");
+    Stroke(window, 5, 7);
+
+    EXPECT_TRUE(document->record().Modified);
+    EXPECT_TRUE(UndoEnabled(window));
+    EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 4 --- MIC");
+    const Color shown = window.editor().Core.Grid.CellColors[3];
+    EXPECT_EQ(window.previewWindow()->activeArea().pixelColor(10, 7), QColor(RedOf(shown), GreenOf(shown), BlueOf(shown)))
+        << "the Preview shows the new pixel";
 }
 
 TEST(MainWindowUndo, RestoresTheColourTablesAndTheColourGrid)

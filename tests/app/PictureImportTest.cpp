@@ -2,9 +2,9 @@
 #include "support/TestPicture.h"
 
 #include "convert/PictureImport.h"
-#include "document/DocumentImport.h"
 #include "convert/RemapDialog.h"
 #include "document/AppState.h"
+#include "document/DocumentImport.h"
 
 #include <QBuffer>
 #include <QDir>

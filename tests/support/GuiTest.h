@@ -2,8 +2,8 @@
 
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "document/NewImageState.h"
 #include "app/UserPrompts.h"
+#include "document/NewImageState.h"
 
 #include <QApplication>
 #include <QTest>

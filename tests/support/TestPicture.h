@@ -1,10 +1,10 @@
 #pragma once
 
-#include "document/DocumentOpener.h"
-#include "document/AppState.h"
 #include "core/PictureBitmap.h"
 #include "core/PixelModel.h"
 #include "core/Render.h"
+#include "document/AppState.h"
+#include "document/DocumentOpener.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 
