@@ -16,14 +16,22 @@ inline int HalfNibble(std::uint8_t byte, int k) { return k < 2 ? byte >> 4 : byt
 // previous is the first layer's byte before a (0 at the start of a line).
 using ColumnValue = int (*)(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k);
 
+// Painting each column as it is decoded, rather than collecting the values
+// of a line first, keeps the render as fast as the decoding itself.
 template <ColumnValue value>
-void DecodeLine(const std::uint8_t* first, const std::uint8_t* second, int bytes, std::uint8_t* values)
+void DecodeLine(const std::uint8_t* first, const std::uint8_t* second, int bytes, const PixelsByValue& pixels,
+                PictureBitmap::Pixel* out)
 {
     std::uint8_t previous = 0;
     for (int i = 0; i < bytes; ++i) {
-        for (int k = 0; k < 4; ++k)
-            *values++ = static_cast<std::uint8_t>(value(first[i], second[i], previous, k));
-        previous = first[i];
+        // Read once: the stores below could alias the layers as far as the compiler knows.
+        const std::uint8_t a = first[i];
+        const std::uint8_t b = second[i];
+        for (int k = 0; k < 4; ++k) {
+            out[0] = out[1] = pixels[static_cast<std::uint8_t>(value(a, b, previous, k))];
+            out += 2;
+        }
+        previous = a;
     }
 }
 
@@ -44,8 +52,7 @@ inline int NibblePair(std::uint8_t a, std::uint8_t b, std::uint8_t, int k)
 // shows the low nibble of the byte before.
 inline int Shifted(std::uint8_t a, std::uint8_t b, std::uint8_t previous, int k)
 {
-    static constexpr int firstShift[4] = {-1, 4, 4, 0};
-    const int first = firstShift[k] < 0 ? previous & 15 : a >> firstShift[k] & 15;
+    const int first = k == 0 ? previous & 15 : k == 3 ? a & 15 : a >> 4;
     return first << 4 | HalfNibble(b, k);
 }
 

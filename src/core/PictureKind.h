@@ -33,10 +33,14 @@ using Reader = ReadResult (*)(DocumentRecord& doc, ScreenMemory& screen, ByteSou
 using FileImage = std::vector<std::uint8_t>;
 using Writer = FileImage (*)(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen);
 
+// The bitmap pixel of every pixel value, as a render paints them.
+using PixelsByValue = std::array<PictureBitmap::Pixel, 256>;
+
 // Turns one line of screen memory (bytes of the first and the second layer)
-// into the pixel values of its picture columns, four per byte.
+// into the pixel values of its picture columns, four per byte, and paints
+// each column (two bitmap pixels) with the pixel of its value.
 using ColumnDecoder = void (*)(const std::uint8_t* first, const std::uint8_t* second, int bytes,
-                               std::uint8_t* values);
+                               const PixelsByValue& pixels, PictureBitmap::Pixel* out);
 
 // Which picture columns one drawn Atari pixel covers when both layers are drawn on.
 enum class PixelShape {

@@ -58,7 +58,7 @@ constexpr TypeGeometry FourColumnPixels(int colors, int rowsPerPixel)
     return {colors, 192, 4, rowsPerPixel, 0xFFFE, yMask, false};
 }
 
-// The grids of the kinds whose allowed cells are not a plain rectangle.
+// Grids that two kinds share, or whose rows differ.
 constexpr CellColumns InterlacedPairs = FirstRows({0b0001, 0b0011, 0b1110, 0b1110});
 constexpr CellColumns FourByFour = FirstRows({0b1111, 0b1111, 0b1111, 0b1111});
 constexpr CellColumns HipCells = FirstRows({0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b0011});
@@ -84,7 +84,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {false, 0, "4 Colors", "MIC", 7684}},
+     .NewImage = {.Interlaced = false, .Item = 0, .Caption = "4 Colors", .FileFormat = "MIC", .Memory = 7684}},
     {.Type = inp,
      .Name = "INP",
      .Extensions = InpExtensions,
@@ -105,7 +105,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 0, "9 Colors", "INP, QWF", 16004}},
+     .NewImage = {.Interlaced = true, .Item = 0, .Caption = "9 Colors", .FileFormat = "INP, QWF", .Memory = 16004}},
     {.Type = qwf,
      .Name = "QWF",
      .Extensions = QwfExtensions,
@@ -126,7 +126,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 0, nullptr, nullptr, 0}},
+     .NewImage = {.Interlaced = true, .Item = 0, .Caption = nullptr, .FileFormat = nullptr, .Memory = 0}},
     {.Type = raw,
      .Name = "RAW",
      .Extensions = RawExtensions,
@@ -147,7 +147,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 1, "16 Colors", "RAW, MCP", 15372}},
+     .NewImage = {.Interlaced = true, .Item = 1, .Caption = "16 Colors", .FileFormat = "RAW, MCP", .Memory = 15372}},
     {.Type = mcp,
      .Name = "MCP",
      .Extensions = McpExtensions,
@@ -168,7 +168,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 1, nullptr, nullptr, 0}},
+     .NewImage = {.Interlaced = true, .Item = 1, .Caption = nullptr, .FileFormat = nullptr, .Memory = 0}},
     {.Type = hip,
      .Name = "HIP",
      .Extensions = HipExtensions,
@@ -189,7 +189,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = true,
      .EditablePalette = false,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 2, "30 Grayscale", "HIP", 16009}},
+     .NewImage = {.Interlaced = true, .Item = 2, .Caption = "30 Grayscale", .FileFormat = "HIP", .Memory = 16009}},
     {.Type = rip,
      .Name = "RIP",
      .Extensions = RipExtensions,
@@ -210,7 +210,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 4, "144 Colors", "RIP", 19049}},
+     .NewImage = {.Interlaced = true, .Item = 4, .Caption = "144 Colors", .FileFormat = "RIP", .Memory = 19049}},
     {.Type = cin,
      .Name = "CIN",
      .Extensions = CinExtensions,
@@ -231,7 +231,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 3, "64 Colors", "CIN", 16384}},
+     .NewImage = {.Interlaced = true, .Item = 3, .Caption = "64 Colors", .FileFormat = "CIN", .Memory = 16384}},
     {.Type = gr9,
      .Name = "GR9",
      .Extensions = Gr9Extensions,
@@ -252,7 +252,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = true,
-     .NewImage = {false, 1, "16 Grayscale", "GR9", 7680}},
+     .NewImage = {.Interlaced = false, .Item = 1, .Caption = "16 Grayscale", .FileFormat = "GR9", .Memory = 7680}},
     {.Type = g10,
      .Name = "G10",
      .Extensions = G10Extensions,
@@ -273,7 +273,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = true,
      .PreviewEvenColumns = true,
-     .NewImage = {false, 2, "9 Colors", "G10", 7689}},
+     .NewImage = {.Interlaced = false, .Item = 2, .Caption = "9 Colors", .FileFormat = "G10", .Memory = 7689}},
     {.Type = g11,
      .Name = "G11",
      .Extensions = G11Extensions,
@@ -294,7 +294,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = false,
      .PreviewEvenColumns = true,
-     .NewImage = {false, 3, "16 Colors", "G11", 7680}},
+     .NewImage = {.Interlaced = false, .Item = 3, .Caption = "16 Colors", .FileFormat = "G11", .Memory = 7680}},
     {.Type = plm,
      .Name = "PLM",
      .Extensions = PlmExtensions,
@@ -315,7 +315,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = false,
      .PreviewEvenColumns = false,
-     .NewImage = {false, 4, "256 Colors", "APC, PLM", 7680}},
+     .NewImage = {.Interlaced = false, .Item = 4, .Caption = "256 Colors", .FileFormat = "APC, PLM", .Memory = 7680}},
     {.Type = pzm,
      .Name = "PZM",
      .Extensions = PzmExtensions,
@@ -336,7 +336,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .PairedCells = false,
      .EditablePalette = false,
      .PreviewEvenColumns = false,
-     .NewImage = {true, 5, "256 Colors", "ILC, PZM", 15360}},
+     .NewImage = {.Interlaced = true, .Item = 5, .Caption = "256 Colors", .FileFormat = "ILC, PZM", .Memory = 15360}},
 }};
 
 std::string Upper(const std::string& text)
@@ -359,6 +359,8 @@ const PictureKind* FindKind(int type)
 const PictureKind& KindOf(PictureType type)
 {
     const PictureKind* kind = FindKind(type);
+    // Only a kind that has a row reaches a document; should a caller break
+    // that, a release build draws it as MIC rather than reading past the table.
     assert(kind != nullptr);
     return kind != nullptr ? *kind : KindTable.front();
 }
