@@ -14,11 +14,13 @@ using ScreenBuffer = std::array<std::uint8_t, ScreenMemorySize>;
 
 // Atari screen memory shared by every reader, writer and the renderer:
 // meaningful only between a read or an encode and the render that follows.
+// Each buffer starts a cache line of its own, so that how fast the encoders
+// and the render run does not depend on where the owner happens to place them.
 struct ScreenMemory {
-    ScreenBuffer LayerData1{};
-    ScreenBuffer LayerData2{};
-    ScreenBuffer UnpackBuffer{}; // packed data as read (PIC, RIP)
-    ScreenBuffer DepackOutput{}; // unpacked RIP data
+    alignas(64) ScreenBuffer LayerData1{};
+    alignas(64) ScreenBuffer LayerData2{};
+    alignas(64) ScreenBuffer UnpackBuffer{}; // packed data as read (PIC, RIP)
+    alignas(64) ScreenBuffer DepackOutput{}; // unpacked RIP data
 
     void clearLayers()
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ColorGrid.h"
-#include "core/PictureType.h"
+#include "core/PictureKind.h"
 #include "palette/AtariPalette.h"
 
 #include <QColor>

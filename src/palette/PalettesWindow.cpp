@@ -2,6 +2,7 @@
 
 #include "app/EditorContext.h"
 #include "core/PixelModel.h"
+#include "formats/PictureKinds.h"
 #include "palette/PaletteImages.h"
 
 #include <QAction>
