@@ -146,6 +146,10 @@ ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     SetColors(doc.Colors1, {0x00, 0x2E, 0x5C, 0x8A});
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(screen, *file);
+        // A file of exactly one screen is the common variant without colour
+        // bytes: its last bytes are pixels, so the default colours stay.
+        if (count == ScreenBytes)
+            return {};
         if (const std::uint8_t* colors = LastBytes(screen, count, 4))
             std::copy(colors, colors + 4, doc.Colors1.begin());
     }

@@ -18,12 +18,26 @@ Bytes Slice(const Bytes& bytes, std::size_t offset, std::size_t count)
     return Bytes(bytes.begin() + offset, bytes.begin() + offset + count);
 }
 
-TEST(MicFormat, ColoursAreTheLastFourBytesWhateverTheLength)
+TEST(MicFormat, ColoursAreTheLastFourBytesUnlessTheFileIsOneScreen)
 {
     TempFolder folder;
+    const Bytes defaults{0x00, 0x2E, 0x5C, 0x8A};
     const Bytes exact = PatternBytes(7680, 1);
     TestPicture screenOnly = TestPicture::Open(folder.write("exact.mic", exact));
-    EXPECT_EQ(Bytes(screenOnly.doc().Colors1.begin(), screenOnly.doc().Colors1.begin() + 4), Slice(exact, 7676, 4));
+    EXPECT_EQ(Bytes(screenOnly.doc().Colors1.begin(), screenOnly.doc().Colors1.begin() + 4), defaults)
+        << "a file of one screen has no colour bytes";
+    const Bytes lastColumns{static_cast<std::uint8_t>((exact[7679] >> 2 & 3) << 4),
+                            static_cast<std::uint8_t>((exact[7679] & 3) << 4)};
+    ASSERT_NE(lastColumns, (Bytes{0, 0})) << "the fixture's last byte must show";
+    EXPECT_EQ((Bytes{screenOnly.value(158, 191), screenOnly.value(159, 191)}), lastColumns) << "its last byte is pixels";
+
+    const Bytes withColours = PatternBytes(7684, 3);
+    TestPicture standard = TestPicture::Open(folder.write("standard.mic", withColours));
+    EXPECT_EQ(Bytes(standard.doc().Colors1.begin(), standard.doc().Colors1.begin() + 4), Slice(withColours, 7680, 4));
+
+    const Bytes oneMore = PatternBytes(7681, 4);
+    TestPicture longer = TestPicture::Open(folder.write("longer.mic", oneMore));
+    EXPECT_EQ(Bytes(longer.doc().Colors1.begin(), longer.doc().Colors1.begin() + 4), Slice(oneMore, 7677, 4));
 
     const Bytes huge = PatternBytes(30000, 2);
     TestPicture oversized = TestPicture::Open(folder.write("huge.mic", huge));
@@ -31,7 +45,7 @@ TEST(MicFormat, ColoursAreTheLastFourBytesWhateverTheLength)
 
     TestPicture tiny = TestPicture::Open(folder.write("tiny.mic", Bytes{0xFF, 0xFF}));
     ASSERT_TRUE(tiny.ok());
-    EXPECT_EQ(Bytes(tiny.doc().Colors1.begin(), tiny.doc().Colors1.begin() + 4), (Bytes{0x00, 0x2E, 0x5C, 0x8A}))
+    EXPECT_EQ(Bytes(tiny.doc().Colors1.begin(), tiny.doc().Colors1.begin() + 4), defaults)
         << "a file too short for its colour block keeps the default colours";
     EXPECT_EQ(tiny.value(0, 0), 0x30);
 }
