@@ -18,23 +18,20 @@ void BuildCellTable(ColorGrid& grid, const Canvas& canvas)
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column)
             grid.CellAllowed[row * 16 + column] = IsCellAllowed(kind, row, column);
-    const DocumentRecord& doc = canvas.Doc;
 
     if (kind.PairedCells) {
         for (int row = 0; row < 8; ++row)
             for (int column = 0; column < 4; ++column) {
                 if (!IsCellAllowed(kind, row, column))
                     continue;
-                const std::uint8_t v = HipPairs[row][column];
-                grid.CellColors[row * 16 + column] = canvas.blend(doc.Colors1[v >> 4], doc.Colors2[v & 15]);
+                grid.CellColors[row * 16 + column] = canvas.colorOf(HipPairs[row][column]);
             }
         return;
     }
     for (int index = 0; index < 256; ++index) {
-        const int row = index >> 4;
-        const int column = index & 15;
-        grid.CellColors[index] = grid.CellAllowed[index] ? canvas.blend(doc.Colors1[column], doc.Colors2[row])
-                                                         : grid.CellColors[0];
+        // Cell row * 16 + column stands for pixel value column * 16 + row.
+        const auto value = static_cast<std::uint8_t>((index & 15) << 4 | index >> 4);
+        grid.CellColors[index] = grid.CellAllowed[index] ? canvas.colorOf(value) : grid.CellColors[0];
     }
 }
 
