@@ -1,5 +1,7 @@
 #include "app/FloatingToolPlacement.h"
 
+#include <algorithm>
+
 namespace qw {
 
 namespace {
@@ -55,6 +57,28 @@ QPoint SnapToPalettes(QPoint proposed, const QSize& size, const QRect& palettes,
     if (x > right - w / 2 && x < right + Reach)
         x = right + frame.width();
     return {x, y};
+}
+
+QPoint ClearOf(const QRect& window, const QRect& obstacle, const QRect& area)
+{
+    if (!window.intersects(obstacle))
+        return window.topLeft();
+    const QPoint beside(obstacle.right() + 1, window.top());
+    if (beside.x() + window.width() <= area.right() + 1)
+        return beside;
+    const QPoint below(window.left(), obstacle.bottom() + 1);
+    if (below.y() + window.height() <= area.bottom() + 1)
+        return below;
+    return beside;
+}
+
+int FirstUncoveredColumn(const QList<QRect>& toolWindows, const QRect& area)
+{
+    int column = area.left();
+    for (const QRect& window : toolWindows)
+        if (window.intersects(area))
+            column = std::max(column, window.right() + 1);
+    return column;
 }
 
 } // namespace qw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,5 +19,14 @@ QPoint KeepInArea(QPoint proposed, const QSize& size, const QRect& area, const Q
 // The Tools window snaps flush to a side of the Palettes window when it comes
 // within 15 pixels of it.
 QPoint SnapToPalettes(QPoint proposed, const QSize& size, const QRect& palettes, const QSize& frame);
+
+// Where a tool window goes so that it does not cover another one that has
+// grown under it: beside the obstacle on its right, or below it when the
+// right side leaves the area; where it is when they do not meet.
+QPoint ClearOf(const QRect& window, const QRect& obstacle, const QRect& area);
+
+// The first screen column of the area that no tool window covers: right of
+// every tool window that reaches into the area. New document windows open there.
+int FirstUncoveredColumn(const QList<QRect>& toolWindows, const QRect& area);
 
 } // namespace qw

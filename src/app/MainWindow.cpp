@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/DocumentWindow.h"
+#include "app/FocusAfterDialogs.h"
 #include "app/PreviewWindow.h"
 #include "app/PromptDialogs.h"
 #include "app/SettingsFile.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     connectToolControls();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
     setDocumentCommandsEnabled(false);
+    new FocusAfterDialogs(*this, this);
 }
 
 MainWindow::~MainWindow()

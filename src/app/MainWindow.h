@@ -35,7 +35,7 @@ class MainWindow : public QMainWindow, public EditorContext {
     Q_OBJECT
 
 public:
-    static constexpr const char* Caption = "Atari Quiltwork v1.4.4";
+    static constexpr const char* Caption = "Atari Quiltwork v" QW_VERSION;
     // The filter that follows the tool-bar controls and the tool windows; it
     // goes first when the frame is destroyed.
     static constexpr const char* ToolControlsWatchName = "ToolControlsWatch";
@@ -69,6 +69,9 @@ public:
     // Creates a document from a file, or a new picture when no file has that name.
     // A PC picture goes through the Remap Colors dialog first.
     void OpenDocument(const QString& fileName);
+    // The files named on the command line, one after the other; a name that
+    // is no file is reported rather than made a new picture.
+    void OpenFiles(const QStringList& fileNames);
 
     // Refreshes everything that depends on the active document.
     void image_status();
@@ -137,6 +140,9 @@ private:
     QSize sizingFrame() const;
     void setDocumentCommandsEnabled(bool enabled);
     void placeToolWindows();
+    void keepClearOfPalettes();
+    // Moves a new document window right of the tool windows that would cover it.
+    void placeClearOfToolWindows(QMdiSubWindow* document);
     void documentActivated(QMdiSubWindow* window);
     void documentClosed(DocumentWindow* window);
     void reportOpenFailure(const PreparedDocument& failure);

@@ -38,6 +38,19 @@ void MainWindow::OpenDocument(const QString& fileName)
     openPrepared(prepared);
 }
 
+void MainWindow::OpenFiles(const QStringList& fileNames)
+{
+    for (const QString& name : fileNames) {
+        const QFileInfo file(name);
+        if (!file.exists()) {
+            prompts_->error(this, "Open", QString("Cannot read %1: there is no such file").arg(name));
+            continue;
+        }
+        OpenDocument(file.absoluteFilePath());
+        setDialogFolder(file.absolutePath());
+    }
+}
+
 void MainWindow::openPrepared(const PreparedDocument& prepared)
 {
     if (prepared.Status != OpenStatus::Ready) {
@@ -61,6 +74,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     setDocumentCommandsEnabled(true);
     placeToolWindows();
     image_status();
+    placeClearOfToolWindows(window);
 }
 
 void MainWindow::reportOpenFailure(const PreparedDocument& failure)

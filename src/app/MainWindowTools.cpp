@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -64,6 +66,8 @@ void MainWindow::connectToolControls()
             BrushSizeClick();
         else if (event->type() == QEvent::Move && (watched == tools_ || watched == palettes_ || watched == preview_))
             alignToolWindow(static_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::Resize && watched == palettes_)
+            keepClearOfPalettes();
     });
     watch->setObjectName(ToolControlsWatchName);
     for (QObject* watched : std::initializer_list<QObject*>{layerBox_, brushSize_, brushText, tools_,
@@ -136,20 +140,53 @@ void MainWindow::focusActiveDocument()
 
 void MainWindow::ViewPalette1Execute()
 {
-    DocumentWindow* window = activeDocumentWindow();
-    // The screen memory must hold the picture as it is now: the new colours
-    // are rendered from it afterwards.
-    if (window != nullptr)
-        SaveEmptyFile(window->canvas(), editor_.Core.Screen);
     PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
-    dialog.exec();
-    if (window == nullptr)
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    image_status();
-    Canvas canvas = window->canvas();
-    Bitmapa(canvas, editor_.Core.Screen);
+    // Every open picture shows the new colours, not only the active one. Each
+    // is encoded from its pixel values and rendered again; the active one
+    // goes last, so the screen memory holds it afterwards as before.
+    DocumentWindow* active = activeDocumentWindow();
+    QList<DocumentWindow*> windows = documentWindows();
+    if (windows.removeOne(active))
+        windows.push_back(active);
+    for (DocumentWindow* window : windows) {
+        Canvas canvas = window->canvas();
+        SaveEmptyFile(canvas, editor_.Core.Screen);
+        Bitmapa(canvas, editor_.Core.Screen);
+        window->view()->viewport()->update();
+    }
+    image_status(); // the colour grid takes the new colours
     preview_->refresh();
-    window->view()->viewport()->update();
+}
+
+void MainWindow::keepClearOfPalettes()
+{
+    if (!palettes_->isVisible())
+        return;
+    // The Palettes window grows with the colour grid of the picture (up to
+    // 16 columns); the windows placed beside it move out of its way.
+    const QRect palettes = palettes_->frameGeometry();
+    for (QWidget* window : {static_cast<QWidget*>(tools_), static_cast<QWidget*>(preview_)}) {
+        if (!window->isVisible())
+            continue;
+        const QPoint clear = ClearOf(window->frameGeometry(), palettes, Area());
+        if (clear != window->frameGeometry().topLeft())
+            window->move(clear);
+    }
+}
+
+void MainWindow::placeClearOfToolWindows(QMdiSubWindow* document)
+{
+    QList<QRect> covering;
+    for (const QWidget* window : {static_cast<QWidget*>(palettes_), static_cast<QWidget*>(tools_),
+                                  static_cast<QWidget*>(preview_)})
+        if (window->isVisible())
+            covering << window->frameGeometry();
+    const QWidget* viewport = mdiArea_->viewport();
+    const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const int column = FirstUncoveredColumn(covering, area) - area.left();
+    document->move(column, 0);
 }
 
 QSize MainWindow::sizingFrame() const

@@ -1,6 +1,7 @@
 // GIF pictures, decoded here rather than by the toolkit: its reader hands
 // back 32-bit colours, and the import needs the very indices and colour
 // table of the file, filler entries and duplicates included.
+#include "convert/GifBlocks.h"
 #include "convert/IndexedPicture.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 namespace qw {
 namespace {
 
-constexpr std::size_t ScreenDescriptorEnd = 13; // signature and logical screen descriptor
-constexpr std::uint8_t ExtensionIntroducer = 0x21;
-constexpr std::uint8_t ImageSeparator = 0x2C;
 constexpr int MaxCodeBits = 12;
 constexpr int MaxCodes = 1 << MaxCodeBits;
 
@@ -21,56 +19,6 @@ IndexedLoad Refusal(std::string message)
     load.Message = std::move(message);
     return load;
 }
-
-// A cursor over the file that reads nothing past its end.
-class GifCursor {
-public:
-    explicit GifCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    bool has(std::size_t count) const { return bytes_.size() - position_ >= count; }
-    std::uint8_t byte() { return has(1) ? bytes_[position_++] : 0; }
-    int word()
-    {
-        const int low = byte();
-        return low | byte() << 8;
-    }
-
-    // A colour table of 2^bits entries; false when the file ends inside it.
-    bool readColorTable(int bits, std::vector<Color>& table)
-    {
-        const std::size_t entries = std::size_t{1} << bits;
-        if (!has(3 * entries))
-            return false;
-        table.clear();
-        for (std::size_t i = 0; i < entries; ++i) {
-            const int red = byte();
-            const int green = byte();
-            table.push_back(MakeColor(red, green, byte()));
-        }
-        return true;
-    }
-
-    // The data of a run of sub-blocks, up to the empty block that ends it or
-    // the end of the file.
-    std::vector<std::uint8_t> subBlocks()
-    {
-        std::vector<std::uint8_t> data;
-        while (has(1)) {
-            const std::size_t length = byte();
-            if (length == 0)
-                break;
-            const std::size_t kept = std::min(length, bytes_.size() - position_);
-            data.insert(data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(position_),
-                        bytes_.begin() + static_cast<std::ptrdiff_t>(position_ + kept));
-            position_ += kept;
-        }
-        return data;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t position_ = 0;
-};
 
 // Codes of a variable width, least significant bit first.
 class CodeReader {
@@ -190,59 +138,29 @@ std::vector<std::uint8_t> Deinterlace(const std::vector<std::uint8_t>& stored, i
 
 IndexedLoad ReadIndexedGif(std::span<const std::uint8_t> bytes)
 {
-    GifCursor file(bytes);
-    if (!file.has(ScreenDescriptorEnd) || bytes[0] != 'G' || bytes[1] != 'I' || bytes[2] != 'F')
-        return Refusal("not a GIF picture");
-    for (int i = 0; i < 10; ++i)
-        file.byte(); // signature, version and logical screen size
-    const int screenFlags = file.byte();
-    file.byte(); // background index
-    file.byte(); // aspect ratio
-    std::vector<Color> globalTable;
-    if ((screenFlags & 0x80) != 0 && !file.readColorTable((screenFlags & 7) + 1, globalTable))
-        return Refusal("the GIF colour table is cut short");
+    GifImageBlock image = ReadGifFirstImage(bytes);
+    if (!image.Problem.empty())
+        return Refusal(image.Problem);
+    if (image.Palette.empty())
+        return Refusal("the GIF picture has no colour table");
+    if (image.Width == 0 || image.Height == 0)
+        return Refusal("the GIF picture has no pixels");
+    if (IsTooLargeToImport(image.Width, image.Height))
+        return Refusal("the GIF picture is too large to import");
+    if (image.MinimumCodeSize < 1 || image.MinimumCodeSize > 8)
+        return Refusal("cannot decode this GIF picture");
 
-    while (file.has(1)) {
-        const std::uint8_t block = file.byte();
-        if (block == ExtensionIntroducer) {
-            file.byte(); // label
-            file.subBlocks();
-            continue;
-        }
-        if (block != ImageSeparator)
-            break; // the trailer, or something that is no GIF block
-
-        file.word(); // left and top: the picture is the image itself
-        file.word();
-        IndexedPicture picture;
-        picture.Width = file.word();
-        picture.Height = file.word();
-        const int imageFlags = file.byte();
-        if ((imageFlags & 0x80) != 0) {
-            if (!file.readColorTable((imageFlags & 7) + 1, picture.Palette))
-                return Refusal("the GIF colour table is cut short");
-        } else {
-            picture.Palette = globalTable;
-        }
-        if (picture.Palette.empty())
-            return Refusal("the GIF picture has no colour table");
-        if (picture.Width == 0 || picture.Height == 0)
-            return Refusal("the GIF picture has no pixels");
-        if (IsTooLargeToImport(picture.Width, picture.Height))
-            return Refusal("the GIF picture is too large to import");
-        const int minimumCodeSize = file.byte();
-        if (minimumCodeSize < 1 || minimumCodeSize > 8)
-            return Refusal("cannot decode this GIF picture");
-
-        const std::size_t count = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
-        picture.Indices = DecompressIndices(file.subBlocks(), minimumCodeSize, count);
-        if ((imageFlags & 0x40) != 0)
-            picture.Indices = Deinterlace(picture.Indices, picture.Width, picture.Height);
-        IndexedLoad load;
-        load.Picture = std::move(picture);
-        return load;
-    }
-    return Refusal("the GIF file holds no picture");
+    IndexedPicture picture;
+    picture.Width = image.Width;
+    picture.Height = image.Height;
+    picture.Palette = std::move(image.Palette);
+    const std::size_t count = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
+    picture.Indices = DecompressIndices(image.Data, image.MinimumCodeSize, count);
+    if (image.Interlaced)
+        picture.Indices = Deinterlace(picture.Indices, picture.Width, picture.Height);
+    IndexedLoad load;
+    load.Picture = std::move(picture);
+    return load;
 }
 
 } // namespace qw

@@ -7,6 +7,7 @@
 #include "formats/PictureKinds.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -19,7 +20,7 @@ constexpr std::size_t PaletteCapacity = 256;
 // two-layer palette, whose cells outside the type's grid repeat one colour.
 bool HasSparseFiller(std::span<const Color> entries)
 {
-    return entries.size() > 15 && std::all_of(entries.begin() + 5, entries.begin() + 16,
+    return std::all_of(entries.begin() + 5, entries.begin() + 16,
                                                [&](Color entry) { return entry == entries[4]; });
 }
 
@@ -65,7 +66,11 @@ bool NameIsTaken(const std::filesystem::path& path)
 
 ImportConverter ChooseConverter(std::span<const Color> palette)
 {
-    const std::span<const Color> entries = palette.first(std::min(palette.size(), PaletteCapacity));
+    // A short palette counts as padded with black to its full 256 entries,
+    // as BMP and GIF files store it, so the file format never changes the type.
+    std::array<Color, PaletteCapacity> entries;
+    entries.fill(MakeColor(0, 0, 0));
+    std::copy_n(palette.begin(), std::min(palette.size(), PaletteCapacity), entries.begin());
     const std::size_t distinct = std::set<Color>(entries.begin(), entries.end()).size();
     if (distinct <= 4)
         return ImportConverter::MIC;
@@ -88,7 +93,28 @@ ImportConverter ChooseConverter(std::span<const Color> palette)
 // private workspace, away from the documents the user has open.
 ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, const AtariColors& palette)
 {
-    const ImportRecipe& recipe = RecipeFor(ChooseConverter(picture.Palette));
+    return ConvertIndexedPicture(picture, ChooseConverter(picture.Palette), palette);
+}
+
+ImportConverter ConverterFor(RemapTarget target)
+{
+    switch (target) {
+    case RemapTarget::MIC: return ImportConverter::MIC;
+    case RemapTarget::INP: return ImportConverter::INP;
+    case RemapTarget::G10: return ImportConverter::G10;
+    case RemapTarget::RAW: return ImportConverter::RAW;
+    case RemapTarget::HIP: return ImportConverter::HIP;
+    case RemapTarget::CIN: return ImportConverter::CIN;
+    case RemapTarget::RIP: return ImportConverter::RIP;
+    case RemapTarget::PZM: return ImportConverter::PZM;
+    }
+    return ImportConverter::MIC;
+}
+
+ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, ImportConverter converter,
+                                       const AtariColors& palette)
+{
+    const ImportRecipe& recipe = RecipeFor(converter);
     const PictureKind& kind = KindOf(recipe.Type);
     const int lines = kind.Geometry.Height;
 

@@ -18,9 +18,8 @@ namespace qw {
 
 enum class ImportConverter { MIC, GR9, G10, INP, RAW, CIN, HIP, RIP, PZM };
 
-// The converter for a palette. Entries the palette lacks (a palette of fewer
-// than 256 entries) take no part in the count of distinct colours and never
-// equal another entry.
+// The converter for a palette. A palette of fewer than 256 entries counts as
+// padded with black.
 ImportConverter ChooseConverter(std::span<const Color> palette);
 
 struct ConvertedPicture {
@@ -33,6 +32,14 @@ struct ConvertedPicture {
 // pixels and at the type's number of lines, and what it does not reach stays
 // zero. Palette entries the picture lacks read as black.
 ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, const AtariColors& palette);
+
+// The same with the converter of a type the user chose, whatever the palette
+// would call for: the Remap Colors dialog's result keeps the dialog's type.
+ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, ImportConverter converter,
+                                       const AtariColors& palette);
+
+// The converter that makes pictures of a remap target's type.
+ImportConverter ConverterFor(RemapTarget target);
 
 // The name a converted picture takes: the chosen file's name without its
 // folder, with the type's extension. While folder holds a file of that name,

@@ -1,10 +1,20 @@
 #include "convert/PictureImport.h"
 
+#include "convert/PictureDamage.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <span>
+
 namespace qw {
 namespace {
+
+// A photograph is a few megabytes; a file far beyond any picture the
+// decoders accept is refused before it is read into memory.
+constexpr qint64 MaxPcPictureFileSize = 256LL * 1024 * 1024;
 
 QString Suffix(const std::string& fileName) { return QFileInfo(QString::fromStdString(fileName)).suffix().toUpper(); }
 
@@ -21,8 +31,20 @@ PcPictureLoad LoadPcPicture(const std::string& fileName)
     const QString name = QString::fromStdString(fileName);
     if (QFileInfo(name).isDir())
         return {{}, "Cannot read " + fileName + ": it is a folder"};
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, "Cannot read " + fileName + ": " + file.errorString().toStdString()};
+    if (file.size() > MaxPcPictureFileSize)
+        return {{}, "Cannot read " + fileName + ": the file is larger than 256 MB"};
+    QByteArray data = file.readAll();
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              static_cast<std::size_t>(data.size()));
+    if (IsCutShort(bytes))
+        return {{}, "Cannot read " + fileName + ": " + DamagedPictureMessage};
+
     // The content decides, not the extension: a PNG saved as .bmp still opens.
-    QImageReader reader(name);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // The decoder refuses pictures beyond its allocation limit with a vague
     // message; say plainly what is wrong.

@@ -198,7 +198,7 @@ RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const 
                          int sourceHeight)
 {
     const int height = RemapOutputHeight(type);
-    RemapOutput output{slotColors, ColorPicture(RemapPictureWidth, height, slotColors[0]), 0};
+    RemapOutput output{type, slotColors, ColorPicture(RemapPictureWidth, height, slotColors[0]), 0};
     const int w = std::clamp(std::min(sourceWidth, working.width), 0, RemapPictureWidth);
     const int h = std::clamp(std::min(sourceHeight, working.height), 0, height);
 

@@ -39,6 +39,7 @@ int ResetFixedCells(RemapChoice& choice);
 // The result of one conversion: the slots of the type, the preview picture
 // (320 pixels wide, as many lines as the type has) and how many slots it uses.
 struct RemapOutput {
+    RemapTarget Target = RemapTarget::MIC; // the type the picture was made for
     TargetSlots Slots{};
     ColorPicture Preview;
     int UsedSlotCount = 0;

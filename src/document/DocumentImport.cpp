@@ -1,6 +1,7 @@
 #include "document/DocumentImport.h"
 
 #include "convert/IndexedImport.h"
+#include "convert/PictureDamage.h"
 #include "document/AppState.h"
 #include "formats/PictureFile.h"
 
@@ -13,14 +14,20 @@ namespace {
 // larger than any such picture is refused before it is read.
 constexpr std::size_t MaxImportFileSize = 64 * 1024 * 1024;
 
+PreparedDocument OpenConverted(AppState& state, NewImageState& newImage, ConvertedPicture converted,
+                               const std::string& chosenFile, const std::string& folder)
+{
+    const std::string name = MakeImportName(chosenFile, converted.Extension, folder);
+    return PrepareDocumentFromBytes(state, newImage, name, std::move(converted.Bytes));
+}
+
 } // namespace
 
 PreparedDocument ImportIndexedBitmap(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
                                       const std::string& chosenFile, const std::string& folder)
 {
-    ConvertedPicture converted = ConvertIndexedPicture(picture, state.ThePalette.AtariPalette);
-    const std::string name = MakeImportName(chosenFile, converted.Extension, folder);
-    return PrepareDocumentFromBytes(state, newImage, name, std::move(converted.Bytes));
+    return OpenConverted(state, newImage, ConvertIndexedPicture(picture, state.ThePalette.AtariPalette), chosenFile,
+                         folder);
 }
 
 PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, const std::string& fileName,
@@ -34,6 +41,9 @@ PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, con
     const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes, MaxImportFileSize);
     if (!error.empty())
         return OpenFailure(state, OpenStatus::Unreadable, "Import", "Cannot read " + fileName + ": " + error);
+    if (IsCutShort(bytes))
+        return OpenFailure(state, OpenStatus::Refused, "Import",
+                           "Cannot import " + fileName + ": " + DamagedPictureMessage);
     IndexedLoad load;
     switch (route) {
     case ImportRoute::Bmp: load = ReadIndexedBmp(bytes); break;
@@ -56,7 +66,11 @@ PreparedDocument ImportRemapResult(AppState& state, NewImageState& newImage, con
     const IndexedLoad load = ReadIndexedBmp(handOver);
     if (!load.Picture)
         return OpenFailure(state, OpenStatus::Refused, "Open", load.Message);
-    return ImportIndexedBitmap(state, newImage, *load.Picture, chosenFile, folder);
+    // The type chosen in the dialog stands: a result that happens to use few
+    // colours must not become a picture of a smaller type.
+    return OpenConverted(state, newImage,
+                         ConvertIndexedPicture(*load.Picture, ConverterFor(output.Target), state.ThePalette.AtariPalette),
+                         chosenFile, folder);
 }
 
 } // namespace qw

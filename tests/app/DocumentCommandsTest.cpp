@@ -213,6 +213,24 @@ TEST(OpenCommand, ATypedNameWithoutAFileMakesANewPictureOfTheChosenKind)
     EXPECT_TRUE(editor.prompts->Informations.isEmpty());
 }
 
+TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor);
+    editor.prompts->SaveAnswers = {{folder.filePath("first"), 0}};
+    window.FileSave1Execute();
+    QFile::copy(folder.filePath("first.mic"), folder.filePath("second.mic"));
+
+    window.OpenFiles({folder.filePath("first.mic"), folder.filePath("missing.mic"), folder.filePath("second.mic")});
+    ASSERT_EQ(window.documentWindows().size(), 3);
+    EXPECT_EQ(Caption(window), "second.mic");
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
+    EXPECT_EQ(editor.prompts->Errors,
+              QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});
+}
+
 TEST(OpenCommand, TheNewImageChoiceFollowsTheOpenedKind)
 {
     QTemporaryDir folder;

@@ -151,6 +151,36 @@ TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
         EXPECT_EQ(ValueAt(bitmap, stripe * 40 + 20, 100) >> 4, stripe) << "stripe " << stripe;
 }
 
+TEST(PictureImportOpen, RemapResultKeepsTheChosenTypeThoughItUsesFewColours)
+{
+    // Four colours would make the import infer MIC; the user chose each of these.
+    const TempFolder folder;
+    const AtariColors& palette = AppState().ThePalette.AtariPalette;
+    const ColorPicture source = ColorPictureFromImage(StripesPicture(palette));
+    const std::pair<RemapTarget, PictureType> chosen[] = {
+        {RemapTarget::RAW, raw}, {RemapTarget::G10, g10}, {RemapTarget::CIN, cin}, {RemapTarget::PZM, pzm}};
+    for (const auto& [target, type] : chosen) {
+        AppState state;
+        NewImageState newImage;
+        RemapChoice choice = InitialRemapChoice();
+        choice.Target = target;
+        ResetFixedCells(choice);
+        const RemapOutput output = RemapImage(choice, BuildColorList(source), source, palette);
+        const PreparedDocument prepared = ImportRemapResult(state, newImage, output, "stripes.png", folder.path(""));
+        ASSERT_EQ(prepared.Status, OpenStatus::Ready) << prepared.Message;
+        const DocumentRecord& doc = state.Documents[prepared.Index];
+        EXPECT_EQ(doc.type(), type) << doc.FileName;
+
+        // The document shows what the dialog's preview showed.
+        PictureBitmap bitmap;
+        FinishDocument(state, prepared, bitmap);
+        for (int y = 0; y < output.Preview.height; y += 7)
+            for (int x = 0; x < output.Preview.width; x += 5)
+                ASSERT_EQ(PictureBitmap::ColorOf(bitmap.row(y)[x]), output.Preview.at(x, y))
+                    << doc.FileName << " at " << x << ", " << y;
+    }
+}
+
 TEST(PictureImportIndexed, NotEightBitsIsRefusedAndTheChosenFileStays)
 {
     const TempFolder folder;
@@ -200,14 +230,21 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
 
-TEST(OpenCommandPcPicture, AnUndecodablePictureIsReportedWithoutADialog)
+TEST(OpenCommandPcPicture, UndecodableAndCutShortPicturesAreReportedWithoutADialog)
 {
     EditorFixture editor;
     const TempFolder folder;
+    const QString whole = QString::fromStdString(folder.path("whole.bmp"));
+    ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(whole));
+    const Bytes bmp = ReadAll(whole.toStdString());
+    const std::string half = folder.write("half.bmp", Bytes(bmp.begin(), bmp.begin() + bmp.size() / 2));
+
     editor.window->OpenDocument(QString::fromStdString(folder.write("broken.gif", Bytes{'G', 'I', 'F', '8'})));
+    editor.window->OpenDocument(QString::fromStdString(half));
     EXPECT_EQ(DocumentCount(editor), 0);
-    ASSERT_EQ(editor.prompts->Errors.size(), 1);
+    ASSERT_EQ(editor.prompts->Errors.size(), 2);
     EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot read ")) << editor.prompts->Errors[0].toStdString();
+    EXPECT_EQ(editor.prompts->Errors[1].toStdString(), "Cannot read " + half + ": the picture is damaged or incomplete");
 }
 
 TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)

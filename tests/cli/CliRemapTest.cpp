@@ -230,6 +230,14 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
     const Bytes png = ReadAll(photo);
     const std::string truncated = folder.write("truncated.png", Bytes(png.begin(), png.begin() + png.size() / 2));
     const std::string notAPicture = folder.write("text.png", Bytes(100, 'x'));
+    const auto firstHalf = [this](const std::string& name, const QImage& image) {
+        const Bytes whole = ReadAll(save(image, "whole-" + name));
+        return folder.write(name, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+    };
+    const std::string halfBmp = firstHalf("half.bmp", Photo());
+    const std::string halfIndexedBmp = firstHalf("half-indexed.bmp", IndexedStripes());
+    const std::string halfJpeg = firstHalf("half.jpg", Photo());
+    const std::string damaged = "the picture is damaged or incomplete";
     const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
     const std::string out = folder.path("out.mic");
     const std::string targets = ".mic .inp .g10 .raw .hip .cin .rip .pzm";
@@ -255,6 +263,10 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
         {{"info", photo}, {photo, "convert"}},
         {{"convert", truncated, "-o", out}, {truncated}},
         {{"convert", notAPicture, "-o", out}, {notAPicture}},
+        {{"convert", halfBmp, "-o", out}, {halfBmp, damaged}},
+        {{"convert", halfIndexedBmp, "-o", out}, {halfIndexedBmp, damaged}},
+        {{"convert", halfJpeg, "-o", out}, {halfJpeg, damaged}},
+        {{"import", halfIndexedBmp, "-o", out}, {halfIndexedBmp, damaged}},
         {{"import", truncated, "-o", out}, {truncated}},
         {{"import", notAPicture, "-o", out}, {notAPicture}},
         {{"import", trueColor, "-o", out}, {trueColor, "Only 8 Bits Per Pixel !"}},

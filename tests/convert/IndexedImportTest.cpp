@@ -102,8 +102,11 @@ TEST(IndexedImportChoice, DistinctColoursAndTheFillerOfEntries5To15PickTheConver
         {"145", Distinct(145), PZM},
         {"256", Distinct(256), PZM},
         {"a palette of 16 entries, 5 to 15 repeating 4", FillerFromEntry4(16), INP},
-        {"a palette of 10 entries, 5 to 9 repeating 4: missing ones are no filler", FillerFromEntry4(10), G10},
-        {"a palette of 9 entries", Resized(Distinct(9), 9), G10},
+        {"a palette of 10 entries, 5 to 9 repeating 4: the black padding is no filler", FillerFromEntry4(10), G10},
+        {"a palette of 9 entries: the padding is a tenth colour", Resized(Distinct(9), 9), GR9},
+        {"four colours in 4 entries, as a PNG stores them", Resized(Distinct(4), 4), INP},
+        {"the same padded with black, as a BMP stores them", Resized(Resized(Distinct(4), 4), 256), INP},
+        {"three colours and black in 4 entries", Resized(Sparse({1, 2, 3}), 4), MIC},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseConverter(c.Palette), c.Expected) << c.Name;
