@@ -8,6 +8,8 @@
 namespace qw {
 namespace {
 
+constexpr const char* InstalledDesktopEntry = "../share/applications/quiltwork.desktop";
+
 const QString Section = QStringLiteral("Palette");
 
 // Stored levels keep only their low eight bits, so 300 reads as 44 and -1 as 255.
@@ -22,7 +24,11 @@ std::string SettingsFilePath(const std::string& programFolder)
 {
     const QString folder = QString::fromStdString(programFolder);
     const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
+    // An installed copy has its desktop entry in the data folder beside its
+    // program folder. Even where the user owns that folder (an install into
+    // ~/.local), settings do not belong among the programs.
+    const bool installed = QFileInfo::exists(QDir(folder).filePath(InstalledDesktopEntry));
+    if (info.isDir() && info.isWritable() && !installed)
         return QDir(folder).filePath(SettingsFileName).toStdString();
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return QDir(config).filePath(QStringLiteral("AtariQuiltwork/") + SettingsFileName).toStdString();

@@ -9,7 +9,8 @@ namespace qw {
 inline constexpr const char* SettingsFileName = "qwk.ini";
 
 // Where the settings live: next to the program when its folder can be
-// written, otherwise (an installed copy) in the user's configuration folder.
+// written and it is not an installed copy, otherwise in the user's
+// configuration folder.
 std::string SettingsFilePath(const std::string& programFolder);
 
 // Reads the palette settings; a missing file or key gives the default.

@@ -1,7 +1,10 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -29,7 +32,13 @@ void KeepFreedMemoryForReuse()
 int main(int argc, char* argv[])
 {
     using namespace qw::cli;
-    const ParsedArguments parsed = ParseArguments({argv + 1, argv + argc});
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::find(arguments.begin(), optionsEnd, "--version") != optionsEnd) {
+        std::puts("quiltwork-cli " QW_VERSION);
+        return ExitSuccess;
+    }
+    const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Error.empty()) {
         ReportFailure(parsed.Error + " (see --help)");
         return ExitFailure;

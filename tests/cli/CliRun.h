@@ -22,25 +22,39 @@ struct CliRun {
 
 inline std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Runs the tool with its output streams captured in files of their own folder.
-inline CliRun RunCli(const std::vector<std::string>& arguments)
+// The environment of this process, as NAME=VALUE words.
+inline std::vector<std::string> CurrentEnvironment()
+{
+    std::vector<std::string> words;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        words.emplace_back(*entry);
+    return words;
+}
+
+// Runs a program with its output streams captured in files of their own folder.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         std::vector<std::string> environment = CurrentEnvironment())
 {
     static const TempFolder streams;
     const std::string outPath = streams.path("stdout");
     const std::string errPath = streams.path("stderr");
-    std::vector<std::string> words = {QW_CLI_PATH};
+    std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& word : environment)
+        envp.push_back(word.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, QW_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     CliRun run;
     if (spawned != 0)
@@ -52,5 +66,8 @@ inline CliRun RunCli(const std::vector<std::string>& arguments)
     run.Err = Text(ReadAll(errPath));
     return run;
 }
+
+// Runs the command-line tool, as a user would.
+inline CliRun RunCli(const std::vector<std::string>& arguments) { return RunProgram(QW_CLI_PATH, arguments); }
 
 } // namespace qw::test

@@ -213,12 +213,17 @@ TEST_F(CliTest, FailuresExitWithOneLineNamingTheCauseAndWriteNothing)
     }
 }
 
-TEST_F(CliTest, HelpPrintsUsage)
+TEST_F(CliTest, HelpPrintsUsageAndVersionTheVersion)
 {
-    const CliRun run = RunCli({"convert", "--help"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out.rfind("Usage: quiltwork-cli COMMAND", 0), 0u) << run.Out;
-    EXPECT_EQ(run.Err, "");
+    const CliRun help = RunCli({"convert", "--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: quiltwork-cli COMMAND", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Err, "");
+
+    const CliRun version = RunCli({"info", "--version", "missing.mic"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "quiltwork-cli " QW_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
 }
 
 } // namespace
