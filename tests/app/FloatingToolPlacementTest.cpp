@@ -6,6 +6,8 @@
 #include "edit/ToolsWindow.h"
 #include "palette/PalettesWindow.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,34 @@ TEST(SnapToPalettes, LandsFlushAgainstTheNearSide)
             << c.Proposed.x() << ", " << c.Proposed.y();
 }
 
+TEST(ClearOf, MovesBesideTheObstacleOrBelowItWhenTheRightSideIsFull)
+{
+    const QRect area(0, 0, 1000, 800);
+    const QRect palettes(0, 0, 280, 300);
+    const struct {
+        QRect Window;
+        QPoint Expected;
+    } cases[] = {
+        {{300, 0, 40, 200}, {300, 0}},   // apart: stays
+        {{200, 0, 40, 200}, {280, 0}},   // over the right columns: beside
+        {{0, 250, 330, 200}, {280, 250}}, // over the bottom: beside as well
+        {{700, 0, 400, 200}, {700, 0}},  // apart, though partly outside the area
+        {{100, 100, 800, 200}, {100, 300}}, // too wide to go beside: below
+        {{100, 100, 800, 600}, {280, 100}}, // fits nowhere: beside
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearOf(c.Window, palettes, area), c.Expected) << c.Window.x() << ", " << c.Window.y();
+}
+
+TEST(FirstUncoveredColumn, RightOfEveryToolWindowThatReachesIntoTheArea)
+{
+    const QRect area(100, 50, 900, 700);
+    EXPECT_EQ(FirstUncoveredColumn({}, area), 100);
+    EXPECT_EQ(FirstUncoveredColumn({QRect(100, 50, 280, 300), QRect(380, 50, 40, 200)}, area), 420);
+    EXPECT_EQ(FirstUncoveredColumn({QRect(100, 50, 280, 300), QRect(0, 800, 600, 100)}, area), 380)
+        << "a window outside the area covers nothing of it";
+}
+
 struct PlacementFixture : EditorFixture {
     MainWindow& main = *window;
     int frame = main.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
@@ -107,6 +137,24 @@ TEST(ToolWindowPlacement, ToolsSnapToTheLeftOfAVisiblePalettesWindow)
     palettes.hide();
     tools.move(target.left() - width + 5, target.top() + 20);
     EXPECT_EQ(tools.frameGeometry().left(), target.left() - width + 5);
+}
+
+TEST(ToolWindowPlacement, AGrownPalettesWindowPushesTheOthersAsideAndDocumentsOpenBesideThem)
+{
+    EditorFixture editor;
+    MainWindow& main = *editor.window;
+    editor.newPicture(mic);
+    editor.newPicture(pzm); // 256 colours: the widest grid
+    QWidget* palettes = main.palettesWindow();
+    const QList<QWidget*> others = {main.toolsWindow(), main.previewWindow()};
+    for (QWidget* other : others) {
+        ASSERT_TRUE(other->isVisible());
+        EXPECT_FALSE(other->frameGeometry().intersects(palettes->frameGeometry())) << other->windowTitle().toStdString();
+    }
+    const QWidget* document = main.mdiArea()->activeSubWindow();
+    const QRect onScreen(document->mapToGlobal(QPoint(0, 0)), document->size());
+    for (QWidget* tool : QList<QWidget*>{palettes, main.toolsWindow(), main.previewWindow()})
+        EXPECT_FALSE(onScreen.intersects(tool->frameGeometry())) << tool->windowTitle().toStdString();
 }
 
 } // namespace

@@ -211,11 +211,13 @@ void AnswerPaletteOptions(const std::function<void(PaletteOptionsDialog&)>& answ
     });
 }
 
-TEST(PaletteCommand, OkRendersTheOpenPictureInTheNewColours)
+TEST(PaletteCommand, OkRendersEveryOpenPictureInTheNewColours)
 {
     EditorFixture editor;
     MainWindow& main = *editor.window;
     AppState& core = main.editor().Core;
+    DocumentWindow& behind = *editor.newPicture(mic);
+    PutColumn(behind.bitmap(), 10, 5, core.ThePalette.AtariPalette[behind.record().Colors1[3]], 0x30);
     DocumentWindow& document = *editor.newPicture(mic);
     const DocumentRecord& doc = document.record();
     // A pixel drawn but never saved must survive the re-rendering.
@@ -235,6 +237,12 @@ TEST(PaletteCommand, OkRendersTheOpenPictureInTheNewColours)
     EXPECT_EQ(PictureBitmap::ColorOf(document.bitmap().row(3)[10]), colours[doc.Colors1[2]]);
     EXPECT_EQ(PictureBitmap::ColorOf(document.bitmap().row(0)[0]), colours[doc.Colors1[0]]);
     EXPECT_EQ(core.Grid.CellColors[1], colours[doc.Colors1[1]]);
+
+    // The picture behind the active one shows the new colours too, and stays behind.
+    EXPECT_EQ(main.activeDocumentWindow(), &document);
+    EXPECT_EQ(getPixel(behind.bitmap(), 10, 5), 0x30);
+    EXPECT_EQ(PictureBitmap::ColorOf(behind.bitmap().row(5)[10]), colours[behind.record().Colors1[3]]);
+    EXPECT_EQ(PictureBitmap::ColorOf(behind.bitmap().row(0)[0]), colours[behind.record().Colors1[0]]);
 }
 
 TEST(PaletteCommand, CancelKeepsThePaletteAndWorksWithoutADocument)
