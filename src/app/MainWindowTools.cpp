@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include <algorithm>
 #include <functional>
 
 namespace qw {
@@ -185,8 +186,17 @@ void MainWindow::placeClearOfToolWindows(QMdiSubWindow* document)
             covering << window->frameGeometry();
     const QWidget* viewport = mdiArea_->viewport();
     const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
-    const int column = FirstUncoveredColumn(covering, area) - area.left();
-    document->move(column, 0);
+    // Documents opened one after the other step down and right, so that none
+    // hides another completely.
+    const int step = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 1);
+    QPoint target(FirstUncoveredColumn(covering, area) - area.left(), 0);
+    QList<QPoint> taken;
+    for (const QMdiSubWindow* other : mdiArea_->subWindowList())
+        if (other != document)
+            taken << other->pos();
+    while (taken.contains(target))
+        target += QPoint(step, step);
+    document->move(target);
 }
 
 QSize MainWindow::sizingFrame() const

@@ -155,6 +155,12 @@ TEST(ToolWindowPlacement, AGrownPalettesWindowPushesTheOthersAsideAndDocumentsOp
     const QRect onScreen(document->mapToGlobal(QPoint(0, 0)), document->size());
     for (QWidget* tool : QList<QWidget*>{palettes, main.toolsWindow(), main.previewWindow()})
         EXPECT_FALSE(onScreen.intersects(tool->frameGeometry())) << tool->windowTitle().toStdString();
+
+    // A third document steps down and right rather than hiding the last one.
+    editor.newPicture(pzm);
+    const QList<QMdiSubWindow*> windows = main.mdiArea()->subWindowList();
+    EXPECT_EQ(windows[2]->pos().y(), windows[1]->pos().y() + windows[2]->pos().x() - windows[1]->pos().x());
+    EXPECT_GT(windows[2]->pos().y(), windows[1]->pos().y());
 }
 
 } // namespace
