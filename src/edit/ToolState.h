@@ -41,6 +41,7 @@ struct ToolState {
     std::uint8_t CurrentTool = BrushTool;
     std::uint8_t CommandCode = 0;
     bool ButtonDown = false;
+    int BrushSize = 1; // 1 to 3, as the tool bar's Brush Size shows it
 };
 
 } // namespace qw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Canvas.h"
+
+#include <QImage>
+
+#include <memory>
+#include <optional>
+
+class QMimeData;
+
+namespace qw {
+
+// Our own copies travel under this type: the 32-bit picture with its pixel
+// values, which no standard image format keeps (they would read the fourth
+// byte as alpha).
+inline constexpr char PictureMimeType[] = "application/x-atari-quiltwork-picture";
+
+// A picture's colours as an ordinary opaque image, one image pixel per
+// bitmap pixel: what other programs receive and what a floating paste shows.
+QImage OpaqueImage(const PictureBitmap& picture);
+
+// The clipboard contents for a copied picture: the picture under our own
+// type plus the opaque image for other programs.
+std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture);
+
+// The picture a Paste into target floats: our own copy as it was copied,
+// pixel values included; an image from another program with every picture
+// column (two image pixels, the left one counting) matched to the nearest
+// colour target's kind can show, so that it lands as a valid picture.
+// Nothing when the clipboard holds no picture.
+std::optional<PictureBitmap> PictureToPaste(const QMimeData& data, const Canvas& target);
+
+} // namespace qw

@@ -1,0 +1,19 @@
+#include "edit/SelectionMarquee.h"
+
+namespace qw {
+
+void SelectionMarquee::press(Canvas&, QPoint at) { anchor_ = at; }
+
+void SelectionMarquee::move(Canvas& canvas, QPoint to)
+{
+    selection_.Area = MarqueeArea(canvas.Doc, anchor_, to);
+    selection_.Shown = true;
+}
+
+void SelectionMarquee::paintOverlay(QPainter& painter, const ViewPlacement& view) const
+{
+    if (selection_.Shown)
+        PaintMarkerFrame(painter, view, selection_.Area, true);
+}
+
+} // namespace qw

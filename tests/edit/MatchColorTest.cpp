@@ -1,0 +1,61 @@
+#include "support/TestPicture.h"
+
+#include "core/ColorGrid.h"
+#include "edit/MatchColor.h"
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+// The value of every allowed cell of every kind: its own colour matches a
+// value that shows exactly that colour (the cell itself unless an earlier
+// cell shows the same colour).
+TEST(MatchColor, EveryAllowedCellMatchesItsOwnColour)
+{
+    for (const PictureKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        TestPicture picture = TestPicture::New(kind.Type);
+        const Canvas canvas = picture.canvas();
+        ColorGrid grid;
+        BuildCellTable(grid, canvas);
+        ColorMatcher matcher(canvas);
+        for (int index = 0; index < 256; ++index) {
+            if (!grid.CellAllowed[index])
+                continue;
+            const Color color = grid.CellColors[index];
+            const std::uint8_t value = MatchColor(grid, kind.PairedCells, color);
+            EXPECT_EQ(canvas.colorOf(value), color) << "cell " << index;
+            EXPECT_EQ(matcher.MatchColor(color), value);
+            EXPECT_EQ(matcher.MatchColor(color), value) << "the remembered match";
+        }
+    }
+}
+
+struct NearCase {
+    const char* name;
+    PictureType type;
+    Color color;
+    std::uint8_t value;
+};
+
+class MatchColorNearest : public testing::TestWithParam<NearCase> {};
+
+// Registers $00 (black), $0F (white), $24, $86 in both layers.
+TEST_P(MatchColorNearest, TakesTheNearestColourTheKindCanShow)
+{
+    const NearCase& c = GetParam();
+    TestPicture picture = TestPicture::New(c.type);
+    picture.doc().Colors1 = picture.doc().Colors2 = {0x00, 0x0F, 0x24, 0x86};
+    ColorMatcher matcher(picture.canvas());
+    EXPECT_EQ(matcher.MatchColor(c.color), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MatchColorNearest,
+    testing::Values(NearCase{"mic_near_white", mic, MakeColor(250, 245, 240), 0x10},
+                    NearCase{"mic_near_black", mic, MakeColor(8, 4, 0), 0x00}),
+    [](const testing::TestParamInfo<NearCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qw::test
