@@ -4,6 +4,7 @@
 #include "cli/CliRemap.h"
 #include "cli/PngEncoder.h"
 #include "convert/PictureImport.h"
+#include "export/PictureExport.h"
 #include "core/PictureBitmap.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureKinds.h"
@@ -79,21 +80,36 @@ enum class OutputKind {
     Rendered, // PNG of the displayed colours
     Values,   // greyscale PNG of the pixel values
     Atari,    // a file format's writer
+    Export,   // a format of Export As
 };
 
 struct OutputFormat {
     OutputKind Kind = OutputKind::Rendered;
-    const PictureKind* Atari = nullptr; // for Atari
+    const PictureKind* Atari = nullptr;        // for Atari
+    const ExportFormatInfo* Export = nullptr; // for Export
 
     // The extension the written file ends with.
-    std::string extension() const { return Kind == OutputKind::Atari ? Atari->SaveExtension : ".png"; }
+    std::string extension() const
+    {
+        switch (Kind) {
+        case OutputKind::Atari: return Atari->SaveExtension;
+        case OutputKind::Export: return Export->Extension;
+        case OutputKind::Rendered:
+        case OutputKind::Values: break;
+        }
+        return ".png";
+    }
 };
 
-// The format an output name asks for by its extension.
-std::optional<OutputFormat> FormatOfName(const std::string& fileName)
+// The format an output name asks for by its extension. A .png output is the
+// render unless the request asks for the indexed export.
+std::optional<OutputFormat> FormatOfName(const std::string& fileName, const CliRequest& request)
 {
-    if (QFileInfo(ToQString(fileName)).suffix().compare("png", Qt::CaseInsensitive) == 0)
+    const bool png = QFileInfo(ToQString(fileName)).suffix().compare("png", Qt::CaseInsensitive) == 0;
+    if (png && !request.IndexedPng)
         return OutputFormat{};
+    if (const ExportFormatInfo* exported = ExportFormatForName(fileName))
+        return OutputFormat{OutputKind::Export, nullptr, exported};
     if (const PictureKind* kind = KindForSaveExtension(fileName))
         return OutputFormat{OutputKind::Atari, kind};
     return std::nullopt;
@@ -144,6 +160,9 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
         written = ChangeFileExt(fileName, format.Atari->SaveExtension);
         reason = WritePicture(picture.canvas(), picture.state().Screen, *format.Atari, written);
         break;
+    case OutputKind::Export:
+        // The export's messages name the file they are about.
+        return ExportPicture(picture.canvas(), picture.state().Screen, format.Export->Format, written);
     }
     return reason.empty() ? reason : written + ": " + reason;
 }
@@ -209,7 +228,7 @@ int RunToNamedOutput(const CliRequest& request, const Palette& palette)
         ReportFailure(NoRemapTarget(input, output));
         return ExitFailure;
     }
-    const std::optional<OutputFormat> format = FormatOfName(output);
+    const std::optional<OutputFormat> format = FormatOfName(output, request);
     if (!format) {
         ReportFailure(output + ": no picture format is written with this extension");
         return ExitFailure;
@@ -221,7 +240,7 @@ int RunBatch(const CliRequest& request, const Palette& palette)
 {
     const std::string& target = *request.TargetFormat; // "gr9" or ".gr9"
     const std::string dot = target.rfind('.', 0) == 0 ? "" : ".";
-    const std::optional<OutputFormat> format = FormatOfName("picture" + dot + target);
+    const std::optional<OutputFormat> format = FormatOfName("picture" + dot + target, request);
     if (!format) {
         ReportFailure("--to " + target + ": no picture format is written with this extension");
         return ExitFailure;

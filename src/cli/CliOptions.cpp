@@ -25,6 +25,11 @@ Commands:
                           does in the editor: .mic .gr9 .g10 .g11 .inp .qwf .raw
                           .mcp .cin .hip .rip .plm .pzm; .png renders instead.
                           The file gets the format's lower-case extension.
+                          Export As writes the other extensions: .xex an Atari
+                          executable that shows the picture (made by running
+                          64tass), .asm its assembler source beside the data
+                          file OUT.dat, .bmp and .gif an indexed picture that
+                          import reads back (.png too, with --indexed).
                           A PC picture IN is converted to the type of OUT's
                           extension as the editor's Remap Colors dialog does on
                           OK (types .mic .inp .g10 .raw .hip .cin .rip .pzm),
@@ -36,12 +41,15 @@ Commands:
   import IN -o OUT        Take an indexed picture (.bmp .gif .png, 8 bits per
                           pixel, palette indices in the editor's colour grid
                           order) as the editor's Import command does, and save
-                          it as convert does: an Atari extension or .png.
+                          it as convert does: an Atari extension, .png or an
+                          Export As extension.
 
 Options:
   -o, --output FILE       The output file.
   --to EXT                Output format of a batch conversion (gr9 or .gr9).
   --output-dir DIR        Output folder of a batch conversion; must exist.
+  --indexed               Write a .png output as the indexed export (like .bmp)
+                          rather than as the rendered picture.
   --palette FILE.act      Use a palette file of exactly 768 bytes (red, green,
                           blue for each Atari colour) instead of the built-in one.
   --adjust B,W,S          Use the built-in palette adjusted to black level B,
@@ -50,6 +58,7 @@ Options:
                           --palette and --adjust cannot be combined; without
                           either the built-in palette is used unadjusted.
   -h, --help              Print this text.
+  --version               Print the program's version.
 
 Remap options (convert with a PC picture only; each one left out keeps the value
 the Remap Colors dialog starts with):
@@ -136,6 +145,8 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
     const bool pcInput = std::any_of(request.Inputs.begin(), request.Inputs.end(), IsPcPictureName);
     if (!remapOption.empty() && (request.Action != Command::Convert || !pcInput))
         return remapOption + " applies only to convert with a PC picture (.bmp .gif .png .jpg .jpeg)";
+    if (request.IndexedPng && request.Action != Command::Convert && request.Action != Command::Import)
+        return "--indexed applies only to convert and import";
     switch (request.Action) {
     case Command::Help: break;
     case Command::Info:
@@ -186,6 +197,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         }
         if (argument == "--") {
             optionsEnded = true;
+            continue;
+        }
+        if (argument == "--indexed") {
+            if (request.IndexedPng)
+                return Misuse("--indexed is given twice");
+            request.IndexedPng = true;
             continue;
         }
         const std::size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;

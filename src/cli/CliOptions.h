@@ -27,6 +27,7 @@ struct CliRequest {
     std::optional<std::string> PalettePath;  // --palette
     std::optional<PaletteAdjustment> Adjustment;
     RemapSettings Remap; // how convert turns a PC picture into an Atari one
+    bool IndexedPng = false; // --indexed: a .png output is the indexed export, not the render
 
     bool isBatch() const { return TargetFormat.has_value(); }
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "convert/IndexedPicture.h"
+#include "core/Canvas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qw {
+
+// A picture in the index convention that the Import command reads back:
+// 320 pixels by the picture's rows, two equal pixels per picture column, each
+// the colour-grid cell of its column (the pixel value with its nibbles
+// swapped; for HIP the cell whose colour is nearest to the colour shown), and
+// a palette of the 256 cell colours.
+IndexedPicture MakeIndexedExport(const Canvas& canvas);
+
+// The encodings of such a picture, built in memory. An 8-bit Windows bitmap,
+// bottom-up, with a 256-entry colour table.
+std::vector<std::uint8_t> EncodeIndexedBmp(const IndexedPicture& picture);
+
+// An 8-bit palette PNG; empty if the picture cannot be encoded.
+std::vector<std::uint8_t> EncodeIndexedPng(const IndexedPicture& picture);
+
+// A GIF with a 256-entry global colour table; empty if the picture cannot be encoded.
+std::vector<std::uint8_t> EncodeIndexedGif(const IndexedPicture& picture);
+
+} // namespace qw
