@@ -20,6 +20,19 @@ struct CommandSpec {
     bool InitiallyVisible = true;
 };
 
+// The codes the edit and image commands hand to the document window; the
+// effects follow from 9 on.
+enum EditCommandCode : int {
+    SelectAllCode = 1,
+    CopyCode = 2,
+    SelectNoneCode = 3,
+    DeleteCode = 4,
+    PasteCode = 5,
+    CutCode = 6,
+    FlipCode = 7,
+    MirrorCode = 8,
+};
+
 std::span<const CommandSpec> Commands();
 const CommandSpec* FindCommand(const char* name);
 

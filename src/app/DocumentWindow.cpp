@@ -28,7 +28,8 @@ std::string UndoFolder(const MainWindow& main, int tag)
 } // namespace
 
 DocumentWindow::DocumentWindow(MainWindow& main, int tag, QWidget* parent)
-    : QWidget(parent), main_(main), tag_(tag), view_(new PictureView(*this)), undo_(UndoFolder(main, tag))
+    : QWidget(parent), main_(main), tag_(tag), view_(new PictureView(*this)), undo_(UndoFolder(main, tag)),
+      tools_(main.editor().Tools, selection_)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -46,8 +47,16 @@ Canvas DocumentWindow::canvas() { return main_.editor().Core.canvas(tag_, bitmap
 
 void DocumentWindow::FormKeyPress(QChar key)
 {
-    if (key == '*' || key == '+' || key == '-')
+    if (key == QChar(0))
+        runCommand();
+    else if (key == '*' || key == '+' || key == '-')
         zoom(key);
+    else if (key == ' ') {
+        // A click at the pointer, without the mouse.
+        pressAt(mousePos_);
+        releaseAt(mousePos_, true);
+    } else if (key == '\r')
+        pickColorAtPointer();
     else if (const ToolButtonSpec* tool = ToolButtonForKey(key.toLatin1()))
         main_.toolsWindow()->PaintBrushClick(tool->Tag);
 }
@@ -64,8 +73,13 @@ void DocumentWindow::zoom(QChar key)
     view_->zoomChanged();
     ToolState& tools = main_.editor().Tools;
     tools.ButtonDown = false;
-    if (tools.CurrentTool == FloatingPasteTool)
-        tools.CurrentTool = SelectionTool; // a zoom change drops the floating paste
+    if (tools.CurrentTool == FloatingPasteTool) {
+        // A zoom change drops a floating paste, as the recentring has ended
+        // a selection.
+        endSelection();
+        tools.CurrentTool = SelectionTool;
+        main_.CutCopy(false);
+    }
 }
 
 void DocumentWindow::SetZoomFactor()
@@ -79,6 +93,13 @@ void DocumentWindow::SetZoomFactor()
 void DocumentWindow::fitWindowToPicture() { view_->ImageCenter(true); }
 
 void DocumentWindow::hideMarker() { view_->hideMarker(); }
+
+void DocumentWindow::endSelection()
+{
+    view_->hideMarker();
+    SelectNone(selection_, main_.editor().Tools);
+    view_->viewport()->update();
+}
 
 bool DocumentWindow::SaveUndo()
 {
@@ -113,10 +134,12 @@ void DocumentWindow::moveInHistory(HistoryMove move)
 
 void DocumentWindow::refreshAfterChange()
 {
-    // The selection frame survives the change: the refresh below hides it.
+    // The selection and the pixel cursor survive the change: the refresh
+    // below, which chooses the tool again, takes them away.
     const bool markerShown = view_->markerVisible();
     const QRect marker = view_->markerRect();
-    const PictureView::MarkerPen pen = view_->markerPen();
+    const QRect selected = selection_.Area;
+    const bool selectionShown = selection_.Shown;
 
     // The picture now differs from what was last saved.
     record().Modified = true;
@@ -126,9 +149,10 @@ void DocumentWindow::refreshAfterChange()
     view_->viewport()->update();
 
     if (markerShown)
-        view_->setMarker(marker, pen);
-    main_.CutCopy(main_.editor().Tools.CurrentTool == SelectionTool && markerShown && marker.width() != 0 &&
-                  marker.height() != 0);
+        view_->setMarker(marker);
+    selection_.Area = selected;
+    selection_.Shown = selectionShown;
+    main_.CutCopy(main_.editor().Tools.CurrentTool == SelectionTool && selection_.exists());
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event)

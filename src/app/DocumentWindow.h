@@ -3,6 +3,8 @@
 #include "app/UndoHistory.h"
 #include "core/Canvas.h"
 #include "core/PictureBitmap.h"
+#include "edit/PictureTools.h"
+#include "edit/Selection.h"
 
 #include <QWidget>
 
@@ -44,6 +46,22 @@ public:
 
     void hideMarker();
 
+    // The selection and the tools that draw on this picture.
+    Selection& selection() { return selection_; }
+    PictureTools& tools() { return tools_; }
+    // Ends the selection and drops a floating paste.
+    void endSelection();
+
+    // The picture column and row of the pointer's last move: where Paste,
+    // Space and Enter act.
+    QPoint mousePos() const { return mousePos_; }
+
+    // The left mouse button and the pointer on the picture area, in the
+    // view's viewport coordinates.
+    void pictureMousePress(QPoint pointer);
+    void pictureMouseMove(QPoint pointer);
+    void pictureMouseRelease(QPoint pointer);
+
     // The document's own undo history, so that undo never crosses documents.
     UndoHistory& undo() { return undo_; }
     bool canUndo() const { return undo_.canUndo(); }
@@ -66,10 +84,27 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void zoom(QChar key);
+    QPoint picturePositionAt(QPoint pointer) const;
+    // One gesture of the current tool, at picture positions: the press, and
+    // the end with a click when the button came up over the picture.
+    void pressAt(QPoint at);
+    void releaseAt(QPoint at, bool click);
+
+    // The menu commands (key #0) by the code in CommandCode.
+    void runCommand();
+    void chooseTool(Tool tool);
+    void selectAll();
+    void copyToClipboard(bool cut);
+    void pasteFromClipboard();
+    // Delete, Flip and Mirror: with nothing framed they act on the whole
+    // picture, which they select as Select All does, tool included.
+    void changeSelection(const std::function<void(Canvas&)>& change);
+    void pickColorAtPointer();
     bool SaveUndo();
     void refreshAfterChange();
 
@@ -78,6 +113,9 @@ private:
     PictureBitmap bitmap_;
     PictureView* view_ = nullptr;
     UndoHistory undo_;
+    Selection selection_;
+    PictureTools tools_;
+    QPoint mousePos_;
 };
 
 } // namespace qw

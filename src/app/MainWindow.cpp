@@ -55,6 +55,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     connectCommands();
     connectViewCommands();
     connectToolControls();
+    connectEditCommands();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
     setDocumentCommandsEnabled(false);
     new FocusAfterDialogs(*this, this);
@@ -240,6 +241,7 @@ void MainWindow::connectCommands()
     on("FileSave1", &MainWindow::FileSave1Execute);
     on("FileSaveAs1", &MainWindow::FileSaveAs1Execute);
     on("FileImport1", &MainWindow::FileImport1Execute);
+    on("FileExportAs1", &MainWindow::FileExportAs1Execute);
     on("EditUndo1", &MainWindow::EditUndo1Execute);
     on("EditRedo1", &MainWindow::EditRedo1Execute);
     on("FileClose1", [this] {

@@ -25,6 +25,7 @@ struct PreparedDocument;
 class PalettesWindow;
 class PreviewWindow;
 class RemapDialog;
+class XexExport;
 class ToolsWindow;
 
 // The frame of the editor: the document windows, the menus, the tool bar,
@@ -90,6 +91,9 @@ public:
     void FileSaveAs1Execute();
     // Import: an indexed PC picture whose palette indices are the Atari data.
     void FileImport1Execute();
+    // Export As: an Atari executable (made in the background), its assembler
+    // source, or an indexed BMP, PNG or GIF.
+    void FileExportAs1Execute();
 
     // The Grid command: every document window shows the grid from zoom 8 on
     // while it is checked.
@@ -136,6 +140,10 @@ private:
     void connectCommands();
     void connectViewCommands();
     void connectToolControls();
+    void connectEditCommands();
+    // The Edit commands and Flip and Mirror: the action's code goes to the
+    // active document window as the key #0.
+    void editExecute(const QAction& command);
     void alignToolWindow(QWidget* window);
     QSize sizingFrame() const;
     void setDocumentCommandsEnabled(bool enabled);
@@ -150,6 +158,7 @@ private:
     // or the message that says why there is none.
     void openPrepared(const PreparedDocument& prepared);
     void OpenPcPicture(const QString& fileName);
+    void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);
 
@@ -167,6 +176,7 @@ private:
     PreviewWindow* preview_ = nullptr;
     ToolsWindow* tools_ = nullptr;
     RemapDialog* remap_ = nullptr;
+    XexExport* xex_ = nullptr; // the executable export, while and after it runs
     QString dialogFolder_;
 };
 

@@ -75,6 +75,7 @@ void MainWindow::connectToolControls()
                                                            palettes_, preview_})
         watched->installEventFilter(watch);
     connect(layerBox_, &QComboBox::currentIndexChanged, this, &MainWindow::LayerChange);
+    connect(brushSize_, &QSpinBox::valueChanged, this, [this](int size) { editor_.Tools.BrushSize = size; });
     connect(action("ViewPalette1"), &QAction::triggered, this, &MainWindow::ViewPalette1Execute);
 }
 
@@ -119,7 +120,7 @@ void MainWindow::setPictureCursor(const QCursor& cursor)
 void MainWindow::hideSelectionMarker()
 {
     if (DocumentWindow* window = activeDocumentWindow())
-        window->hideMarker();
+        window->endSelection();
 }
 
 void MainWindow::showLayerChoice(int index)

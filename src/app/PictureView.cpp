@@ -6,9 +6,11 @@
 #include "app/ZoomGeometry.h"
 #include "app/ZoomedPicture.h"
 #include "core/DocumentRecord.h"
+#include "edit/PictureTool.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,9 +105,11 @@ void PictureView::centre(bool resize, int scrollZoom)
         subWindow()->adjustSize();
     updateScrollRanges();
     setScrollPosition(kept);
-    const std::uint8_t tool = document_.mainWindow().editor().Tools.CurrentTool;
-    if (tool == SelectionTool || tool == FloatingPasteTool)
-        hideMarker();
+    // A selection frame does not follow the picture to its new place: it ends.
+    if (document_.mainWindow().editor().Tools.CurrentTool == SelectionTool) {
+        document_.endSelection();
+        document_.mainWindow().CutCopy(false);
+    }
     viewport()->update();
 }
 
@@ -116,7 +120,7 @@ void PictureView::zoomChanged()
     if (zoom >= GridZoom && document_.mainWindow().editor().Tools.CurrentTool < SelectionTool)
         showPixelCursor();
     else
-        hideMarker(); // this ends a selection
+        hideMarker(); // no pixel cursor
     ShowGrid();
     followPreview();
 }
@@ -128,13 +132,12 @@ bool PictureView::gridShown() const
 
 void PictureView::ShowGrid() { viewport()->update(); }
 
-void PictureView::setMarker(const QRect& rect, MarkerPen pen)
+void PictureView::setMarker(const QRect& rect)
 {
     const QPoint origin = imageRect().topLeft();
     if (markerVisible_)
         viewport()->update(marker_.translated(origin));
     marker_ = rect;
-    markerPen_ = pen;
     markerVisible_ = true;
     viewport()->update(marker_.translated(origin));
 }
@@ -150,7 +153,7 @@ void PictureView::hideMarker()
 void PictureView::showPixelCursor()
 {
     const DocumentRecord& doc = document_.record();
-    setMarker(PixelCursorRect(pointer_, doc, doc.Zoom), MarkerPen::Solid);
+    setMarker(PixelCursorRect(pointer_, doc, doc.Zoom));
 }
 
 void PictureView::Image1MouseMove(QPoint image)
@@ -215,11 +218,39 @@ void PictureView::subWindowStateChanged(Qt::WindowStates before, Qt::WindowState
     }
 }
 
+void PictureView::scrollWhileDragging(QPoint pointer)
+{
+    const int zoom = document_.record().Zoom;
+    auto stepAlong = [zoom](const QScrollBar* bar, int at, int client) {
+        if (!bar->isVisible())
+            return 0;
+        return at > client ? zoom : at < 0 ? -zoom : 0;
+    };
+    const QPoint step(stepAlong(horizontalScrollBar(), pointer.x(), viewport()->width()),
+                      stepAlong(verticalScrollBar(), pointer.y(), viewport()->height()));
+    if (step.isNull())
+        return;
+    setScrollPosition(scrollPosition() + step);
+    QCursor::setPos(QCursor::pos() - step);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        document_.pictureMousePress(event->position().toPoint());
+}
+
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     // Only the active document follows the pointer, not one it passes over.
     if (document_.mainWindow().activeDocumentWindow() == &document_)
-        Image1MouseMove(event->position().toPoint() - imageRect().topLeft());
+        document_.pictureMouseMove(event->position().toPoint());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        document_.pictureMouseRelease(event->position().toPoint());
 }
 
 void PictureView::wheelEvent(QWheelEvent* event)
@@ -242,11 +273,15 @@ void PictureView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.drawImage(area.topLeft(), buffer);
     if (markerVisible_ && !marker_.isEmpty()) {
-        painter.setPen(QPen(Qt::white, 0, markerPen_ == MarkerPen::Dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.setPen(QPen(Qt::white, 0));
         painter.setBrush(Qt::NoBrush);
         // A frame of width w covers w screen pixels, its outline included.
         painter.drawRect(marker_.translated(image.topLeft()).adjusted(0, 0, -1, -1));
     }
+    // The tool in use belongs to the active document; the others show none
+    // of its frames.
+    if (document_.mainWindow().activeDocumentWindow() == &document_)
+        document_.tools().current().paintOverlay(painter, {image.topLeft(), doc.Zoom});
 }
 
 } // namespace qw

@@ -10,15 +10,14 @@ class DocumentWindow;
 
 // Shows a document's picture at its zoom: only the visible part is scaled and
 // drawn, so even 3200 % costs no more than the window's own size. Around a
-// picture smaller than the window lies a hatched background. The pixel grid
-// and the Marker (selection frame or pixel cursor) are drawn over it in the
+// picture smaller than the window lies a hatched background. The pixel grid,
+// the Marker (the drawing tools' pixel cursor) and what the current tool
+// draws over the picture (selection frame, floating paste) follow in the
 // same paint.
 class PictureView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    enum class MarkerPen { Solid, Dotted };
-
     explicit PictureView(DocumentWindow& document);
 
     // Sizes the picture area for the current zoom, keeping the picture
@@ -43,18 +42,21 @@ public:
     // Repaints so that the grid follows the zoom and the Grid command.
     void ShowGrid();
 
-    // The Marker, in image coordinates (relative to the picture's top-left
+    // The pixel cursor, in image coordinates (relative to the picture's top-left
     // corner, so that it scrolls with the picture). Hidden it has size 0.
-    void setMarker(const QRect& rect, MarkerPen pen);
+    void setMarker(const QRect& rect);
     void hideMarker();
     bool markerVisible() const { return markerVisible_; }
     QRect markerRect() const { return marker_; }
-    MarkerPen markerPen() const { return markerPen_; }
 
     // The pointer moved to an image position: shows its picture column and
     // row in the status bar and, at zoom 8 and more with a drawing tool,
     // frames the Atari pixel under it.
     void Image1MouseMove(QPoint image);
+
+    // A drag past the visible part scrolls one zoom step per move, and the
+    // pointer goes back by as much, so it stays on the same picture spot.
+    void scrollWhileDragging(QPoint pointer);
 
     QSize sizeHint() const override;
 
@@ -64,7 +66,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -80,7 +84,6 @@ private:
     DocumentWindow& document_;
     QRect marker_;
     bool markerVisible_ = false;
-    MarkerPen markerPen_ = MarkerPen::Solid;
     QPoint pointer_; // picture column and row of the last pointer position
     bool followsSubWindow_ = false;
 };

@@ -33,11 +33,14 @@ QString PromptDialogs::importFileName(QWidget* parent, const QString& folder, co
     return dialog.selectedFiles().value(0);
 }
 
-QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
-                                    const QString& filter, int& filterIndex)
+namespace {
+
+// The save dialog of Save As and Export As, which differ in title and filter.
+QString AskFileToWrite(QWidget* parent, const QString& title, const QString& folder, const QString& proposedName,
+                       const QString& filter, int& filterIndex)
 {
     const QStringList filters = DialogFilters(filter);
-    QFileDialog dialog(parent, "Save As", QDir(folder).filePath(proposedName));
+    QFileDialog dialog(parent, title, QDir(folder).filePath(proposedName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
@@ -46,6 +49,20 @@ QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, cons
         return {};
     filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                    const QString& filter, int& filterIndex)
+{
+    return AskFileToWrite(parent, "Save As", folder, proposedName, filter, filterIndex);
+}
+
+QString PromptDialogs::exportFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                      const QString& filter, int& filterIndex)
+{
+    return AskFileToWrite(parent, "Export As...", folder, proposedName, filter, filterIndex);
 }
 
 QString PromptDialogs::existingFileName(QWidget* parent, const QString& startPath, const QString& filter,

@@ -11,6 +11,8 @@ public:
     QString importFileName(QWidget* parent, const QString& folder, const QString& filter, int& filterIndex) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName, const QString& filter,
                          int& filterIndex) override;
+    QString exportFileName(QWidget* parent, const QString& folder, const QString& proposedName, const QString& filter,
+                           int& filterIndex) override;
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                              const QString& defaultSuffix) override;
     Answer askSaveChanges(QWidget* parent) override;

@@ -26,6 +26,14 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
                                  const QString& filter, int& filterIndex) = 0;
 
+    // A file to export to, asked as saveFileName asks but under the title
+    // "Export As..."; tests answer it as they answer saveFileName.
+    virtual QString exportFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                   const QString& filter, int& filterIndex)
+    {
+        return saveFileName(parent, folder, proposedName, filter, filterIndex);
+    }
+
     // An existing file to read, or empty when the user cancels. The dialog
     // starts at startPath; a name typed without extension gets defaultSuffix.
     virtual QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,

@@ -1,7 +1,6 @@
 #include "support/GuiTest.h"
 
 #include "app/DocumentWindow.h"
-#include "app/PictureView.h"
 #include "app/PreviewWindow.h"
 #include "core/PixelModel.h"
 #include "edit/ToolState.h"
@@ -207,13 +206,12 @@ TEST(MainWindowUndo, KeepsTheSelectionFrame)
         DocumentWindow* document = editor.newPicture(mic);
         window.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag);
         const QRect frame(4, 6, 20, 10);
-        document->view()->setMarker(frame, PictureView::MarkerPen::Dotted);
+        document->selection() = Selection{frame, true, std::nullopt};
         Stroke(window, 3, 3);
 
         window.EditUndo1Execute();
-        EXPECT_TRUE(document->view()->markerVisible());
-        EXPECT_EQ(document->view()->markerRect(), frame);
-        EXPECT_EQ(document->view()->markerPen(), PictureView::MarkerPen::Dotted);
+        EXPECT_TRUE(document->selection().Shown);
+        EXPECT_EQ(document->selection().Area, frame);
         for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
             EXPECT_EQ(window.action(name)->isEnabled(), tool == SelectionTool) << name;
     }

@@ -37,31 +37,11 @@ struct ViewFixture : EditorFixture {
     }
 };
 
-void SendKey(QWidget* target, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-}
-
 void SendWheel(QWidget* target, int turn)
 {
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(position), target->mapToGlobal(QPointF(position)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-void Click(QWidget* target, QPoint position)
-{
-    SendMouse(target, QEvent::MouseButtonPress, position, Qt::LeftButton);
-    SendMouse(target, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
 TEST(View, ZoomRequestsFromKeysWheelAndDropDownAgree)

@@ -26,18 +26,18 @@ struct ToolsFixture : EditorFixture {
 
     QWidget* currentMark() const { return tools.findChild<QWidget*>("Shape2"); }
 
-    // A selection as the selection tool leaves it: marker shown, Cut and Copy on.
+    // A selection as the selection tool leaves it: a frame shown, Cut and Copy on.
     void makeSelection(DocumentWindow& document)
     {
         tools.PaintBrushClick(tagOf(SelectionTool));
-        document.view()->setMarker(QRect(0, 0, 20, 10), PictureView::MarkerPen::Dotted);
+        document.selection() = Selection{QRect(0, 0, 20, 10), true, std::nullopt};
         main.CutCopy(true);
         state.ButtonDown = true;
     }
 
     bool selectionEnded(DocumentWindow& document) const
     {
-        return !document.view()->markerVisible() && !main.action("EditCut1")->isEnabled() &&
+        return !document.selection().Shown && !main.action("EditCut1")->isEnabled() &&
                !main.action("EditCopy1")->isEnabled() && !main.action("EditSelectNone1")->isEnabled() &&
                !state.ButtonDown;
     }

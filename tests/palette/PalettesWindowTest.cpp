@@ -1,6 +1,5 @@
 #include "support/GuiTest.h"
 
-#include "app/PictureView.h"
 #include "core/PixelModel.h"
 #include "edit/ToolsWindow.h"
 #include "palette/PalettesWindow.h"
@@ -209,10 +208,10 @@ TEST(PalettesWindow, PointingAtTheLayerDropDownHandsTheKeyboardBack)
     PalettesFixture f;
     DocumentWindow& document = f.picture(cin);
     f.main.toolsWindow()->PaintBrushClick(ToolButtonFor(SelectionTool)->Tag);
-    document.view()->setMarker(QRect(0, 0, 8, 8), PictureView::MarkerPen::Dotted);
+    document.selection() = Selection{QRect(0, 0, 8, 8), true, std::nullopt};
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.main.layerBox(), &enter);
-    EXPECT_FALSE(document.view()->markerVisible()); // the tool was chosen again, which ends a selection
+    EXPECT_FALSE(document.selection().Shown); // the tool was chosen again, which ends a selection
     EXPECT_TRUE(f.main.layerBox()->isEnabled());
 }
 

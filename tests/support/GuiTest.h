@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -176,6 +177,28 @@ inline void PressKeys(QWidget* window, const QKeySequence& keys)
     }
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+}
+
+// A key that types text, sent straight to a widget.
+inline void SendKey(QWidget* target, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+// A mouse event with the left button (pressed, released, or held in a move).
+inline void SendMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(position), target->mapToGlobal(QPointF(position)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+inline void Click(QWidget* target, QPoint position)
+{
+    SendMouse(target, QEvent::MouseButtonPress, position, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
 } // namespace qw::test

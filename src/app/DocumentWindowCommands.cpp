@@ -1,0 +1,100 @@
+// The Edit and Image commands of a document window: they arrive as the key
+// #0 with their code in CommandCode.
+#include "app/CommandTable.h"
+#include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "app/PictureView.h"
+#include "edit/ClipboardPicture.h"
+#include "edit/PickColor.h"
+#include "edit/ToolsWindow.h"
+#include "palette/PalettesWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace qw {
+
+void DocumentWindow::runCommand()
+{
+    ToolState& tools = main_.editor().Tools;
+    const int code = tools.CommandCode;
+    const bool selecting = tools.CurrentTool == SelectionTool;
+    if ((selecting || tools.CurrentTool == FloatingPasteTool) && code == SelectNoneCode) {
+        endSelection();
+        tools.CurrentTool = SelectionTool;
+        main_.CutCopy(false);
+        return;
+    }
+    // The clipboard commands belong to the selection tool; with a drawing
+    // tool they are ignored (Paste has chosen the selection tool already).
+    auto enabled = [this](const char* name) { return main_.action(name)->isEnabled(); };
+    if (selecting && code == CopyCode && enabled("EditCopy1"))
+        copyToClipboard(false);
+    else if (selecting && code == CutCode && enabled("EditCut1"))
+        copyToClipboard(true);
+    else if (selecting && code == PasteCode && enabled("EditPaste1"))
+        pasteFromClipboard();
+
+    switch (code) {
+    case SelectAllCode: selectAll(); break;
+    case DeleteCode: changeSelection([&](Canvas& target) { SelectFill(target, selection_, tools); }); break;
+    case FlipCode: changeSelection([this](Canvas& target) { Flip(target.Bitmap, selection_); }); break;
+    case MirrorCode: changeSelection([this](Canvas& target) { Mirror(target.Bitmap, selection_); }); break;
+    default: break;
+    }
+}
+
+void DocumentWindow::chooseTool(Tool tool) { main_.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag); }
+
+void DocumentWindow::selectAll()
+{
+    chooseTool(SelectionTool);
+    SelectAll(selection_, bitmap_);
+    main_.CutCopy(selection_.exists());
+    view_->viewport()->update();
+}
+
+void DocumentWindow::copyToClipboard(bool cut)
+{
+    PictureBitmap copied;
+    auto copy = [&](Canvas& target) { copied = CopySelection(target, selection_, cut); };
+    if (cut) {
+        if (!applyChange(copy))
+            return;
+    } else {
+        Canvas target = canvas();
+        copy(target);
+    }
+    QGuiApplication::clipboard()->setMimeData(ClipboardData(copied).release());
+    main_.action("EditPaste1")->setEnabled(true);
+}
+
+void DocumentWindow::pasteFromClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::optional<PictureBitmap> picture = data != nullptr ? PictureToPaste(*data, canvas()) : std::nullopt;
+    if (!picture)
+        return;
+    Paste(selection_, main_.editor().Tools, record(), std::move(*picture), mousePos_);
+    main_.action("EditSelectNone1")->setEnabled(true);
+    view_->viewport()->update();
+}
+
+void DocumentWindow::changeSelection(const std::function<void(Canvas&)>& change)
+{
+    if (!selection_.Shown)
+        chooseTool(SelectionTool);
+    applyChange(change);
+}
+
+void DocumentWindow::pickColorAtPointer()
+{
+    // Choosing a colour changes no pixel: no undo step.
+    Canvas target = canvas();
+    PickColor(target, mousePos_);
+    main_.palettesWindow()->refresh();
+}
+
+} // namespace qw

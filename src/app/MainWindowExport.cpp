@@ -1,0 +1,55 @@
+// Export As: the active picture as an Atari executable, its assembler source
+// or an indexed PC picture.
+#include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "export/PictureExport.h"
+#include "export/XexExport.h"
+
+#include <QFileInfo>
+
+namespace qw {
+
+void MainWindow::FileExportAs1Execute()
+{
+    DocumentWindow* window = activeDocumentWindow();
+    if (window == nullptr)
+        return;
+    const std::span<const ExportFormatInfo> formats = ExportFormats();
+    int filterItem = 1;
+    const QString proposed =
+        QFileInfo(QString::fromStdString(window->record().FileName)).completeBaseName().toLower();
+    const QString name = prompts_->exportFileName(this, dialogFolder_, proposed,
+                                                  QString::fromStdString(ExportFilter()), filterItem);
+    if (name.isEmpty() || filterItem < 1 || filterItem > static_cast<int>(formats.size()))
+        return;
+    const ExportFormat format = formats[static_cast<std::size_t>(filterItem - 1)].Format;
+    if (format == ExportFormat::XEX) {
+        startExecutableExport(*window, name);
+        return;
+    }
+    std::string written = name.toStdString();
+    const std::string error = ExportPicture(window->canvas(), editor_.Core.Screen, format, written);
+    if (!error.empty())
+        prompts_->error(this, "Export As...", QString::fromStdString(error));
+}
+
+void MainWindow::startExecutableExport(DocumentWindow& window, const QString& target)
+{
+    if (xex_ == nullptr) {
+        xex_ = new XexExport(QStringLiteral("64tass"), this);
+        connect(xex_, &XexExport::finished, this, [this](const QString& error) {
+            if (!error.isEmpty())
+                prompts_->error(this, "Export As...", error);
+        });
+    }
+    if (xex_->isRunning()) {
+        prompts_->error(this, "Export As...", "The previous executable is still being made; try again when it is done.");
+        return;
+    }
+    // The assembler runs on its own; the editor stays in the user's hands.
+    const std::string error = xex_->start(window.canvas(), editor_.Core.Screen, target.toStdString());
+    if (!error.empty())
+        prompts_->error(this, "Export As...", QString::fromStdString(error));
+}
+
+} // namespace qw

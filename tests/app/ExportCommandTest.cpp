@@ -1,0 +1,69 @@
+// File > Export As in the editor: the dialog's filter chooses the format; the
+// executable is made while the editor goes on.
+#include "support/GuiTest.h"
+#include "support/TestPicture.h"
+
+#include "app/DocumentWindow.h"
+#include "core/PixelModel.h"
+#include "export/PictureExport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qw::test {
+namespace {
+
+TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormat)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(mic);
+    editor.prompts->SaveAnswers = {{folder.filePath("shot"), 3}, {folder.filePath("shot"), 5},
+                                   {folder.filePath("shot"), 2}};
+    for (int i = 0; i < 3; ++i)
+        window.action("FileExportAs1")->trigger();
+
+    EXPECT_EQ(editor.prompts->LastSaveFilter.toStdString(), ExportFilter());
+    EXPECT_EQ(editor.prompts->LastProposedName, "image0");
+    for (const char* written : {"shot.bmp", "shot.gif", "shot.asm", "shot.dat"})
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(written))) << written;
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
+}
+
+TEST(ExportAsCommand, TheExecutableIsMadeWhileTheEditorGoesOn)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(hip);
+    editor.prompts->SaveAnswers = {{folder.filePath("show"), 1}};
+    window.action("FileExportAs1")->trigger();
+    const std::string executable = folder.filePath("show.xex").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(executable); }, 20000));
+    const Bytes bytes = ReadAll(executable);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1], 0xFF);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("show.asm")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("show.dat")));
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
+}
+
+TEST(ExportAsCommand, AFailedWriteIsReported)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(mic);
+    editor.prompts->SaveAnswers = {{"/no/such/folder/shot", 3}};
+    window.action("FileExportAs1")->trigger();
+    ASSERT_EQ(editor.prompts->Errors.size(), 1);
+    EXPECT_TRUE(editor.prompts->Errors[0].contains("/no/such/folder/shot")) << editor.prompts->Errors[0].toStdString();
+}
+
+} // namespace
+} // namespace qw::test
