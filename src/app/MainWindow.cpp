@@ -287,11 +287,12 @@ void MainWindow::setDocumentCommandsEnabled(bool enabled)
         action("fxRepeat")->setData(-1);
         setStatusText(1, {});
         setStatusText(2, {});
-        for (QWidget* window : {static_cast<QWidget*>(palettes_), static_cast<QWidget*>(preview_),
-                                static_cast<QWidget*>(tools_)})
+        for (QWidget* window : toolWindows())
             window->hide();
     }
 }
+
+QList<QWidget*> MainWindow::toolWindows() const { return {palettes_, tools_, preview_}; }
 
 DocumentWindow* MainWindow::activeDocumentWindow() const
 {

@@ -56,6 +56,8 @@ public:
     PalettesWindow* palettesWindow() const { return palettes_; }
     PreviewWindow* previewWindow() const { return preview_; }
     ToolsWindow* toolsWindow() const { return tools_; }
+    // The floating tool windows: Palettes, Tools, Preview.
+    QList<QWidget*> toolWindows() const;
 
     // The questions and messages to the user; tests put their own answers here.
     UserPrompts& prompts() override { return *prompts_; }

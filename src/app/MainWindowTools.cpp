@@ -169,8 +169,8 @@ void MainWindow::keepClearOfPalettes()
     // The Palettes window grows with the colour grid of the picture (up to
     // 16 columns); the windows placed beside it move out of its way.
     const QRect palettes = palettes_->frameGeometry();
-    for (QWidget* window : {static_cast<QWidget*>(tools_), static_cast<QWidget*>(preview_)}) {
-        if (!window->isVisible())
+    for (QWidget* window : toolWindows()) {
+        if (window == palettes_ || !window->isVisible())
             continue;
         const QPoint clear = ClearOf(window->frameGeometry(), palettes, Area());
         if (clear != window->frameGeometry().topLeft())
@@ -181,8 +181,7 @@ void MainWindow::keepClearOfPalettes()
 void MainWindow::placeClearOfToolWindows(QMdiSubWindow* document)
 {
     QList<QRect> covering;
-    for (const QWidget* window : {static_cast<QWidget*>(palettes_), static_cast<QWidget*>(tools_),
-                                  static_cast<QWidget*>(preview_)})
+    for (const QWidget* window : toolWindows())
         if (window->isVisible())
             covering << window->frameGeometry();
     const QWidget* viewport = mdiArea_->viewport();

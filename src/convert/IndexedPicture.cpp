@@ -3,11 +3,12 @@
 // from the file's own header first.
 #include "convert/IndexedPicture.h"
 
+#include "convert/BmpHeader.h"
+
 #include <QByteArray>
 #include <QImage>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace qw {
 namespace {
@@ -17,14 +18,6 @@ IndexedLoad Refusal(std::string message)
     IndexedLoad load;
     load.Message = std::move(message);
     return load;
-}
-
-unsigned LittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset, int size)
-{
-    unsigned value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | bytes[offset + static_cast<std::size_t>(i)];
-    return value;
 }
 
 unsigned BigEndian32(std::span<const std::uint8_t> bytes, std::size_t offset)
@@ -72,42 +65,6 @@ IndexedLoad Decode(std::span<const std::uint8_t> bytes, const char* format, cons
     if (image.isNull())
         return Refusal(std::string("cannot decode this ") + kind + " picture");
     return FromDecodedImage(image, kind);
-}
-
-// ---- BMP ----------------------------------------------------------------
-
-constexpr std::size_t BmpFileHeaderSize = 14;
-constexpr unsigned CoreHeaderSize = 12; // the oldest header, with 16-bit sizes
-
-struct BmpFacts {
-    long long Width = 0;
-    long long Height = 0;
-    unsigned BitsPerPixel = 0;
-};
-
-// Width, height and bit depth from the information header, or nothing when
-// the file is too short to hold them.
-std::optional<BmpFacts> ReadBmpFacts(std::span<const std::uint8_t> bytes)
-{
-    if (bytes.size() < BmpFileHeaderSize + 4)
-        return std::nullopt;
-    BmpFacts facts;
-    const unsigned headerSize = LittleEndian(bytes, BmpFileHeaderSize, 4);
-    if (headerSize == CoreHeaderSize) {
-        if (bytes.size() < BmpFileHeaderSize + CoreHeaderSize)
-            return std::nullopt;
-        facts.Width = LittleEndian(bytes, 18, 2);
-        facts.Height = LittleEndian(bytes, 20, 2);
-        facts.BitsPerPixel = LittleEndian(bytes, 24, 2);
-        return facts;
-    }
-    if (bytes.size() < BmpFileHeaderSize + 16)
-        return std::nullopt;
-    // Both sizes are signed; a negative height marks rows stored top down.
-    facts.Width = std::llabs(static_cast<std::int32_t>(LittleEndian(bytes, 18, 4)));
-    facts.Height = std::llabs(static_cast<std::int32_t>(LittleEndian(bytes, 22, 4)));
-    facts.BitsPerPixel = LittleEndian(bytes, 28, 2);
-    return facts;
 }
 
 // ---- PNG ----------------------------------------------------------------

@@ -1,64 +1,33 @@
 #include "convert/PictureDamage.h"
 
+#include "convert/BmpHeader.h"
 #include "convert/GifBlocks.h"
 
-#include <cstdlib>
+#include <optional>
 
 namespace qw {
 namespace {
 
-std::uint32_t LittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset, int size)
-{
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | bytes[offset + static_cast<std::size_t>(i)];
-    return value;
-}
-
 // ---- BMP ----------------------------------------------------------------
-
-constexpr std::size_t BmpFileHeaderSize = 14;
-constexpr std::uint32_t CoreHeaderSize = 12;
-constexpr std::uint32_t Uncompressed = 0;
-constexpr std::uint32_t RunLength8 = 1;
-constexpr std::uint32_t RunLength4 = 2;
-constexpr std::uint32_t BitFields = 3;
 
 bool IsBmp(std::span<const std::uint8_t> bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
 
 bool BmpIsCutShort(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < BmpFileHeaderSize + 4)
+    const std::optional<BmpFacts> facts = ReadBmpFacts(bytes);
+    if (!facts)
         return true;
-    const std::uint64_t dataOffset = LittleEndian(bytes, 10, 4);
-    const std::uint32_t headerSize = LittleEndian(bytes, BmpFileHeaderSize, 4);
-    std::uint64_t width = 0;
-    std::uint64_t height = 0;
-    std::uint64_t bitsPerPixel = 0;
-    std::uint32_t compression = Uncompressed;
-    std::uint64_t declaredSize = 0;
-    if (headerSize == CoreHeaderSize) {
-        if (bytes.size() < BmpFileHeaderSize + CoreHeaderSize)
-            return true;
-        width = LittleEndian(bytes, 18, 2);
-        height = LittleEndian(bytes, 20, 2);
-        bitsPerPixel = LittleEndian(bytes, 24, 2);
-    } else {
-        if (bytes.size() < BmpFileHeaderSize + 24)
-            return true;
-        // Signed sizes: a negative height marks rows stored top down.
-        width = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(LittleEndian(bytes, 18, 4))));
-        height = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(LittleEndian(bytes, 22, 4))));
-        bitsPerPixel = LittleEndian(bytes, 28, 2);
-        compression = LittleEndian(bytes, 30, 4);
-        declaredSize = LittleEndian(bytes, 34, 4);
+    if (facts->DataOffset > bytes.size())
+        return true;
+    const std::uint64_t available = bytes.size() - facts->DataOffset;
+    if (facts->Compression == BmpUncompressed || facts->Compression == BmpBitFields) {
+        const std::uint64_t rowBytes = (facts->Width * facts->BitsPerPixel + 31) / 32 * 4; // rows padded to four bytes
+        // Compared by division: a hostile header's product would overflow.
+        return rowBytes != 0 && facts->Height > available / rowBytes;
     }
-    std::uint64_t pixelBytes = 0;
-    if (compression == Uncompressed || compression == BitFields)
-        pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height; // rows padded to four bytes
-    else if (compression == RunLength8 || compression == RunLength4)
-        pixelBytes = declaredSize; // the coded length, when the writer gave it
-    return dataOffset + pixelBytes > bytes.size();
+    if (facts->Compression == BmpRunLength8 || facts->Compression == BmpRunLength4)
+        return facts->DeclaredSize > available; // the coded length, when the writer gave it
+    return false;
 }
 
 // ---- GIF ----------------------------------------------------------------
