@@ -3,7 +3,7 @@
 // pictures. Aims: data and source under 1 ms, XEX under 150 ms, each indexed
 // picture under 5 ms.
 
-#include "export/ExportPictures.h"
+#include "support/TestPicture.h"
 
 #include "export/AssemblerExport.h"
 #include "export/IndexedExport.h"

@@ -53,8 +53,8 @@ void DocumentWindow::FormKeyPress(QChar key)
         zoom(key);
     else if (key == ' ') {
         // A click at the pointer, without the mouse.
-        pressAt(mousePos_);
-        releaseAt(mousePos_, true);
+        pressAt(mousePos());
+        releaseAt(mousePos(), true);
     } else if (key == '\r')
         pickColorAtPointer();
     else if (const ToolButtonSpec* tool = ToolButtonForKey(key.toLatin1()))
@@ -78,7 +78,6 @@ void DocumentWindow::zoom(QChar key)
         // a selection.
         endSelection();
         tools.CurrentTool = SelectionTool;
-        main_.CutCopy(false);
     }
 }
 
@@ -99,6 +98,7 @@ void DocumentWindow::endSelection()
     view_->hideMarker();
     SelectNone(selection_, main_.editor().Tools);
     view_->viewport()->update();
+    main_.CutCopy(false);
 }
 
 bool DocumentWindow::SaveUndo()

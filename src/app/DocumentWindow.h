@@ -49,12 +49,13 @@ public:
     // The selection and the tools that draw on this picture.
     Selection& selection() { return selection_; }
     PictureTools& tools() { return tools_; }
-    // Ends the selection and drops a floating paste.
+    // Ends the selection and drops a floating paste; Cut, Copy and Select
+    // None have nothing left to act on.
     void endSelection();
 
     // The picture column and row of the pointer's last move: where Paste,
     // Space and Enter act.
-    QPoint mousePos() const { return mousePos_; }
+    QPoint mousePos() const;
 
     // The left mouse button and the pointer on the picture area, in the
     // view's viewport coordinates.
@@ -115,7 +116,6 @@ private:
     UndoHistory undo_;
     Selection selection_;
     PictureTools tools_;
-    QPoint mousePos_;
 };
 
 } // namespace qw

@@ -24,7 +24,6 @@ void DocumentWindow::runCommand()
     if ((selecting || tools.CurrentTool == FloatingPasteTool) && code == SelectNoneCode) {
         endSelection();
         tools.CurrentTool = SelectionTool;
-        main_.CutCopy(false);
         return;
     }
     // The clipboard commands belong to the selection tool; with a drawing
@@ -77,7 +76,7 @@ void DocumentWindow::pasteFromClipboard()
     std::optional<PictureBitmap> picture = data != nullptr ? PictureToPaste(*data, canvas()) : std::nullopt;
     if (!picture)
         return;
-    Paste(selection_, main_.editor().Tools, record(), std::move(*picture), mousePos_);
+    Paste(selection_, main_.editor().Tools, record(), std::move(*picture), mousePos());
     main_.action("EditSelectNone1")->setEnabled(true);
     view_->viewport()->update();
 }
@@ -93,7 +92,7 @@ void DocumentWindow::pickColorAtPointer()
 {
     // Choosing a colour changes no pixel: no undo step.
     Canvas target = canvas();
-    PickColor(target, mousePos_);
+    PickColor(target, mousePos());
     main_.palettesWindow()->refresh();
 }
 

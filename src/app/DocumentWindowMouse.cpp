@@ -21,13 +21,14 @@ QPoint DocumentWindow::picturePositionAt(QPoint pointer) const
     return PicturePosition(pointer - view_->imageRect().topLeft(), doc.Zoom, doc.Width, doc.Height);
 }
 
+QPoint DocumentWindow::mousePos() const { return view_->pointerPosition(); }
+
 void DocumentWindow::pictureMousePress(QPoint pointer) { pressAt(picturePositionAt(pointer)); }
 
 void DocumentWindow::pictureMouseMove(QPoint pointer)
 {
     // The position is taken before a drag past the edge scrolls the view.
     const QPoint image = pointer - view_->imageRect().topLeft();
-    mousePos_ = picturePositionAt(pointer);
     ToolState& tools = main_.editor().Tools;
     if (tools.ButtonDown)
         view_->scrollWhileDragging(pointer);
@@ -35,7 +36,7 @@ void DocumentWindow::pictureMouseMove(QPoint pointer)
     if (!tools.ButtonDown)
         return;
     Canvas target = canvas();
-    tools_.current().move(target, mousePos_);
+    tools_.current().move(target, mousePos());
     view_->viewport()->update();
 }
 
@@ -78,9 +79,9 @@ void DocumentWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // An arrow key moves the pointer by one Atari pixel; the picture then
     // follows the pointer as it follows the mouse.
-    const DocumentRecord& doc = record();
-    const int across = doc.PixelWidth * doc.Zoom;
-    const int down = doc.PixelHeight * doc.Zoom;
+    const QSize atariPixel = GridStep(record(), record().Zoom);
+    const int across = atariPixel.width();
+    const int down = atariPixel.height();
     QPoint step;
     switch (event->key()) {
     case Qt::Key_Left: step = {-across, 0}; break;

@@ -106,10 +106,8 @@ void PictureView::centre(bool resize, int scrollZoom)
     updateScrollRanges();
     setScrollPosition(kept);
     // A selection frame does not follow the picture to its new place: it ends.
-    if (document_.mainWindow().editor().Tools.CurrentTool == SelectionTool) {
+    if (document_.mainWindow().editor().Tools.CurrentTool == SelectionTool)
         document_.endSelection();
-        document_.mainWindow().CutCopy(false);
-    }
     viewport()->update();
 }
 
@@ -272,12 +270,9 @@ void PictureView::paintEvent(QPaintEvent* event)
 
     QPainter painter(viewport());
     painter.drawImage(area.topLeft(), buffer);
-    if (markerVisible_ && !marker_.isEmpty()) {
-        painter.setPen(QPen(Qt::white, 0));
-        painter.setBrush(Qt::NoBrush);
-        // A frame of width w covers w screen pixels, its outline included.
-        painter.drawRect(marker_.translated(image.topLeft()).adjusted(0, 0, -1, -1));
-    }
+    // The pixel cursor is kept in screen pixels already: a placement at zoom 1.
+    if (markerVisible_)
+        PaintMarkerFrame(painter, {image.topLeft(), 1}, marker_, false);
     // The tool in use belongs to the active document; the others show none
     // of its frames.
     if (document_.mainWindow().activeDocumentWindow() == &document_)

@@ -53,6 +53,8 @@ public:
     // row in the status bar and, at zoom 8 and more with a drawing tool,
     // frames the Atari pixel under it.
     void Image1MouseMove(QPoint image);
+    // The picture column and row of the pointer's last move.
+    QPoint pointerPosition() const { return pointer_; }
 
     // A drag past the visible part scrolls one zoom step per move, and the
     // pointer goes back by as much, so it stays on the same picture spot.

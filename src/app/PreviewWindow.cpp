@@ -5,6 +5,7 @@
 #include "app/PictureView.h"
 #include "app/ZoomGeometry.h"
 #include "core/DocumentRecord.h"
+#include "core/OpaqueImage.h"
 #include "formats/PictureKinds.h"
 
 #include <QAction>
@@ -28,15 +29,7 @@ void PreviewWindow::refresh()
     DocumentWindow* window = main_.activeDocumentWindow();
     if (window == nullptr)
         return;
-    const PictureBitmap& bitmap = window->bitmap();
-    if (activeArea_.size() != QSize(bitmap.width(), bitmap.height()))
-        activeArea_ = QImage(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const PictureBitmap::Pixel* in = bitmap.row(y);
-        auto* out = reinterpret_cast<QRgb*>(activeArea_.scanLine(y));
-        for (int x = 0; x < bitmap.width(); ++x)
-            out[x] = in[x] | 0xFF000000u; // the fourth byte is the pixel value, not alpha
-    }
+    CopyOpaqueImage(window->bitmap(), activeArea_);
     setFixedSize(activeArea_.size());
     SetActiveAreaMarker();
     update();

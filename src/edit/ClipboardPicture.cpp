@@ -1,5 +1,7 @@
 #include "edit/ClipboardPicture.h"
 
+#include "core/OpaqueImage.h"
+#include "core/PixelModel.h"
 #include "edit/MatchColor.h"
 
 #include <QMimeData>
@@ -45,29 +47,15 @@ PictureBitmap Matched(const QImage& image, const Canvas& target)
     PictureBitmap picture((opaque.width() + 1) & ~1, opaque.height());
     for (int y = 0; y < opaque.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        PictureBitmap::Pixel* out = picture.row(y);
         for (int x = 0; x < opaque.width(); x += 2) {
             const std::uint8_t value = matcher.MatchColor(MakeColor(qRed(in[x]), qGreen(in[x]), qBlue(in[x])));
-            out[x] = out[x + 1] = PictureBitmap::MakePixel(target.colorOf(value), value);
+            PutColumn(picture, x, y, target.colorOf(value), value);
         }
     }
     return picture;
 }
 
 } // namespace
-
-QImage OpaqueImage(const PictureBitmap& picture)
-{
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        const PictureBitmap::Pixel* in = picture.row(y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        // The bitmap's blue, green, red bytes are an RGB32 pixel's, below its alpha.
-        for (int x = 0; x < picture.width(); ++x)
-            out[x] = in[x] | 0xFF000000u;
-    }
-    return image;
-}
 
 std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture)
 {

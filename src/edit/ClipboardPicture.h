@@ -16,10 +16,6 @@ namespace qw {
 // byte as alpha).
 inline constexpr char PictureMimeType[] = "application/x-atari-quiltwork-picture";
 
-// A picture's colours as an ordinary opaque image, one image pixel per
-// bitmap pixel: what other programs receive and what a floating paste shows.
-QImage OpaqueImage(const PictureBitmap& picture);
-
 // The clipboard contents for a copied picture: the picture under our own
 // type plus the opaque image for other programs.
 std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture);

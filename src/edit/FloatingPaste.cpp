@@ -1,7 +1,5 @@
 #include "edit/FloatingPaste.h"
 
-#include "edit/ClipboardPicture.h"
-
 #include <QPainter>
 
 namespace qw {
@@ -17,7 +15,7 @@ void FloatingPaste::paintOverlay(QPainter& painter, const ViewPlacement& view) c
     const FloatingPicture& floating = *selection_.Floating;
     const QRect area(floating.TopLeft, QSize(floating.Picture.width(), floating.Picture.height()));
     // Scaled by the painter, which computes only the part inside its clip.
-    painter.drawImage(view.onScreen(area), OpaqueImage(floating.Picture));
+    painter.drawImage(view.onScreen(area), floating.Shown);
     PaintMarkerFrame(painter, view, area, false);
 }
 

@@ -43,8 +43,9 @@ public:
     virtual void paintOverlay(QPainter&, const ViewPlacement&) const {}
 };
 
-// The white frame of the selection (dotted) or of a floating paste (solid)
-// around an area in bitmap pixels and rows; the frame's outline lies inside it.
+// The white frame of the selection (dotted), of a floating paste or of the
+// pixel cursor (solid) around an area in bitmap pixels and rows; the frame's
+// outline lies inside it.
 void PaintMarkerFrame(QPainter& painter, const ViewPlacement& view, const QRect& area, bool dotted);
 
 } // namespace qw

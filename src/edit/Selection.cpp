@@ -1,5 +1,6 @@
 #include "edit/Selection.h"
 
+#include "core/OpaqueImage.h"
 #include "core/PixelModel.h"
 
 #include <algorithm>
@@ -85,7 +86,8 @@ PictureBitmap CopySelection(Canvas& canvas, const Selection& selection, bool cut
 void Paste(Selection& selection, ToolState& tools, const DocumentRecord& doc, PictureBitmap picture, QPoint pointer)
 {
     Hide(selection);
-    selection.Floating = FloatingPicture{std::move(picture), {}};
+    QImage shown = OpaqueImage(picture);
+    selection.Floating = FloatingPicture{std::move(picture), {}, std::move(shown)};
     MoveFloatingPaste(selection, doc, pointer);
     tools.CurrentTool = FloatingPasteTool;
     tools.ButtonDown = true;

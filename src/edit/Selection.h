@@ -3,6 +3,7 @@
 #include "core/Canvas.h"
 #include "edit/ToolState.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 
@@ -15,6 +16,7 @@ namespace qw {
 struct FloatingPicture {
     PictureBitmap Picture;
     QPoint TopLeft; // bitmap pixel and row of the document where its corner lies
+    QImage Shown;   // Picture's colours, made once for the paints while it floats
 };
 
 // The rectangular selection of one document and its floating paste. The

@@ -18,10 +18,15 @@ struct ViewerFiles {
 // Refreshes the screen memory from the picture (SaveEmptyFile) and builds both files.
 ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const std::string& dataFile);
 
+// Writes the data file, then the source, each whole or not at all. Empty on
+// success; otherwise the name of the file that failed and why.
+std::string WriteViewerFiles(const ViewerFiles& files, const std::string& dataFile, const std::string& sourceFile);
+
 // ASM export: writes NAME.dat and NAME.asm for fileName (its extension
 // replaced), each whole or not at all; the source names the data file without
-// a folder, as the assembler looks for it beside the source. On success fileName becomes the source's name and the result
-// is empty; otherwise the result names the file that failed and why.
+// a folder, as the assembler looks for it beside the source. On success
+// fileName becomes the source's name and the result is empty; otherwise the
+// result names the file that failed and why.
 std::string ExportASM(const Canvas& canvas, ScreenMemory& screen, std::string& fileName);
 
 } // namespace qw

@@ -3,29 +3,17 @@
 #include "export/AssemblerExport.h"
 #include "formats/PictureFile.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace qw {
 namespace {
 
-// Names inside the private folder; the assembler runs there, so its error
-// lines name the source without a folder.
-const QString SourceName = QString::fromLatin1(XexSourceName);
-const QString DataName = QString::fromLatin1(XexDataName);
+// The executable's name inside the private folder; the assembler runs
+// there, so its error lines name the source without a folder.
 const QString ExecutableName = QStringLiteral("picture.xex");
 
 // The assembler needs a fraction of a second; a run this long has hung.
 constexpr int AssemblerTimeoutMs = 60 * 1000;
-
-std::string WriteInto(const QDir& folder, const QString& name, const QByteArray& bytes)
-{
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return "cannot write the temporary file " + file.fileName().toStdString() + ": " +
-               file.errorString().toStdString();
-    return {};
-}
 
 // The line of the assembler's output that says what is wrong: its first error
 // line, else its last line, else its exit status.
@@ -61,7 +49,7 @@ XexExport::~XexExport()
 
 std::string XexExport::start(const Canvas& canvas, ScreenMemory& screen, const std::string& target)
 {
-    return start(MakeViewerFiles(canvas, screen, DataName.toStdString()), canvas.Doc.type(), target);
+    return start(MakeViewerFiles(canvas, screen, XexDataName), canvas.Doc.type(), target);
 }
 
 std::string XexExport::start(const ViewerFiles& files, PictureType type, const std::string& target)
@@ -77,7 +65,7 @@ std::string XexExport::start(const ViewerFiles& files, PictureType type, const s
     process_.setWorkingDirectory(folder_->path());
     running_ = true;
     process_.start(assembler_, {"--atari-xex", "--quiet", "-D", QString("ftype=%1").arg(static_cast<int>(type)), "-o",
-                                ExecutableName, SourceName});
+                                ExecutableName, QString::fromLatin1(XexSourceName)});
     return {};
 }
 
@@ -86,11 +74,11 @@ std::string XexExport::writeFiles(const ViewerFiles& files)
     folder_ = std::make_unique<QTemporaryDir>();
     if (!folder_->isValid())
         return "cannot make a temporary folder: " + folder_->errorString().toStdString();
-    const QDir folder(folder_->path());
-    const QByteArray data(reinterpret_cast<const char*>(files.Data.data()), static_cast<qsizetype>(files.Data.size()));
-    if (std::string reason = WriteInto(folder, DataName, data); !reason.empty())
-        return reason;
-    return WriteInto(folder, SourceName, QByteArray::fromStdString(files.Source));
+    if (std::string reason = WriteViewerFiles(files, folder_->filePath(XexDataName).toStdString(),
+                                              folder_->filePath(XexSourceName).toStdString());
+        !reason.empty())
+        return "cannot write the temporary file " + reason;
+    return {};
 }
 
 bool XexExport::isRunning() const { return running_; }
@@ -135,7 +123,7 @@ std::string XexExport::collectExecutable(int exitCode, QProcess::ExitStatus stat
         return "the assembler " + name + " crashed";
     if (exitCode != 0)
         return "the assembler " + name + " failed: " + AssemblerComplaint(process_.readAll(), exitCode);
-    QFile executable(QDir(folder_->path()).filePath(ExecutableName));
+    QFile executable(folder_->filePath(ExecutableName));
     if (!executable.open(QIODevice::ReadOnly))
         return "the assembler " + name + " wrote no executable";
     const QByteArray bytes = executable.readAll();

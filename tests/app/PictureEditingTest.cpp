@@ -2,6 +2,7 @@
 
 #include "app/PictureView.h"
 #include "core/DocumentRecord.h"
+#include "core/PixelModel.h"
 #include "edit/DrawingPrimitives.h"
 #include "edit/FillRegion.h"
 
@@ -29,10 +30,7 @@ Values PixelValues(const PictureBitmap& bitmap)
     return all;
 }
 
-std::uint8_t ValueAt(const PictureBitmap& bitmap, QPoint column)
-{
-    return PictureBitmap::ValueOf(bitmap.row(column.y())[column.x() * 2]);
-}
+std::uint8_t ValueAt(const PictureBitmap& bitmap, QPoint column) { return getPixel(bitmap, column.x() * 2, column.y()); }
 
 // A new MIC picture with a square outline in colour cell 3 around a dab in
 // cell 1, drawn in cell 2 from then on.

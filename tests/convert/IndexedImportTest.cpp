@@ -119,17 +119,6 @@ TEST(IndexedImportChoice, DistinctColoursAndTheFillerOfEntries5To15PickTheConver
 // nibble of the index.
 std::uint8_t CellOf(std::uint8_t value) { return static_cast<std::uint8_t>(value << 4 | value >> 4); }
 
-// A picture of the kind with patterned screen memory, as a reader shows it.
-TestPicture PatternedPicture(PictureType type)
-{
-    TestPicture picture = TestPicture::New(type);
-    const Bytes first = PatternBytes(ScreenMemorySize, 3);
-    const Bytes second = PatternBytes(ScreenMemorySize, 4);
-    std::copy(first.begin(), first.end(), picture.state.Screen.LayerData1.begin());
-    std::copy(second.begin(), second.end(), picture.state.Screen.LayerData2.begin());
-    picture.render();
-    return picture;
-}
 
 // The picture in the index convention, with columns and rows beyond what the
 // type holds, which the import must leave out.
@@ -198,7 +187,7 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
     const TempFolder folder;
     for (const auto& c : cases) {
         const char* name = KindOf(c.Type).Name;
-        const TestPicture source = PatternedPicture(c.Type);
+        const TestPicture source = RenderedPattern(c.Type);
         const int lines = KindOf(c.Type).Geometry.Height;
         const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette);
         const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());

@@ -1,8 +1,6 @@
 // The command-line tool's roads to Export As, run as a separate process.
 #include "cli/CliRun.h"
-#include "support/TestPicture.h"
-
-#include <QDir>
+#include "export/ExportPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +11,6 @@ namespace qw::test {
 namespace {
 
 const std::string Hip = std::string(QW_TEST_DATA) + "/corpus/hip.hip";
-
-QStringList FilesIn(const std::string& folder)
-{
-    return QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name);
-}
 
 bool StartsWith(const Bytes& bytes, const std::string& start)
 {
@@ -46,7 +39,7 @@ TEST(ExportCli, ConvertWritesEachExportFormatByItsExtension)
         arguments.insert(arguments.end(), c.Arguments.begin() + 1, c.Arguments.end());
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.Status, 0) << c.Arguments[0] << ": " << run.Err;
-        EXPECT_EQ(FilesIn(folder.path("")), c.Files) << c.Arguments[0];
+        EXPECT_EQ(FilesIn(folder), c.Files) << c.Arguments[0];
         const Bytes written = ReadAll(folder.path(c.Files[0].toStdString()));
         EXPECT_TRUE(StartsWith(written, c.Start)) << c.Arguments[0];
         if (c.PngColorType >= 0) {
@@ -61,7 +54,7 @@ TEST(ExportCli, ABatchExportsEveryInput)
     const std::string mic = std::string(QW_TEST_DATA) + "/corpus/mic-colors.mic";
     const CliRun run = RunCli({"convert", Hip, mic, "--to", "xex", "--output-dir", folder.path("")});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(FilesIn(folder.path("")), QStringList({"hip.xex", "mic-colors.xex"}));
+    EXPECT_EQ(FilesIn(folder), QStringList({"hip.xex", "mic-colors.xex"}));
 }
 
 TEST(ExportCli, AFailureIsOneLineAndLeavesNoFile)
@@ -76,7 +69,7 @@ TEST(ExportCli, AFailureIsOneLineAndLeavesNoFile)
         EXPECT_NE(run.Err.find(": No such file or directory"), std::string::npos) << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     }
-    EXPECT_TRUE(FilesIn(folder.path("")).isEmpty());
+    EXPECT_TRUE(FilesIn(folder).isEmpty());
 
     const CliRun misuse = RunCli({"render", Hip, "-o", folder.path("out.png"), "--indexed"});
     EXPECT_EQ(misuse.Status, 1);

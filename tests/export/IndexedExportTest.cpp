@@ -3,7 +3,7 @@
 #include "convert/IndexedImport.h"
 #include "core/ColorGrid.h"
 #include "core/PixelModel.h"
-#include "export/ExportPictures.h"
+#include "support/TestPicture.h"
 #include "export/PictureExport.h"
 
 #include <gtest/gtest.h>

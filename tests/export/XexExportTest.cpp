@@ -5,7 +5,6 @@
 #include "export/PictureExport.h"
 #include "support/GuiTest.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -269,11 +268,6 @@ TEST(ExportXex, EachKindLoadsItsPictureDisplayListsAndPalette)
 }
 
 // ---- The private folder and failures ---------------------------------------------
-
-QStringList FilesIn(const TempFolder& folder)
-{
-    return QDir(QString::fromStdString(folder.path(""))).entryList(QDir::Files, QDir::Name);
-}
 
 TEST(ExportXex, OnlyTheExecutableAppearsAndTheUsersOwnSourceAndDataStay)
 {
