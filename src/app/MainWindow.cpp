@@ -55,6 +55,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     connectCommands();
     connectViewCommands();
     connectToolControls();
+    connectPaletteCommands();
     connectEditCommands();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
     setDocumentCommandsEnabled(false);

@@ -125,6 +125,8 @@ public:
     void focusActiveDocument() override;
     // The Palette Options dialog; the open picture shows its outcome.
     void ViewPalette1Execute();
+    // Changes the active picture's colour registers; Cancel puts every one back.
+    void EditPalette1Execute();
 
 signals:
     // The active document or what it shows changed: the tool windows follow.
@@ -142,6 +144,7 @@ private:
     void connectCommands();
     void connectViewCommands();
     void connectToolControls();
+    void connectPaletteCommands();
     void connectEditCommands();
     // The Edit commands and Flip and Mirror: the action's code goes to the
     // active document window as the key #0.
@@ -159,6 +162,8 @@ private:
     // The window steps of opening: a document window for a prepared record,
     // or the message that says why there is none.
     void openPrepared(const PreparedDocument& prepared);
+    // Shows a register change: the picture, its colour grid and the Preview.
+    void redrawWithRegisters(DocumentWindow& window);
     void OpenPcPicture(const QString& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();

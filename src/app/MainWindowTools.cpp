@@ -1,15 +1,11 @@
 // The tool side of the main window: the brush-size and layer controls of the
-// tool bar, the placement of the floating tool windows and the Palette
-// Options command.
+// tool bar and the placement of the floating tool windows.
 #include "app/DocumentWindow.h"
 #include "app/FloatingToolPlacement.h"
 #include "app/MainWindow.h"
 #include "app/PictureView.h"
 #include "app/PreviewWindow.h"
-#include "core/Render.h"
 #include "edit/ToolsWindow.h"
-#include "formats/PictureSaving.h"
-#include "palette/PaletteOptionsDialog.h"
 #include "palette/PalettesWindow.h"
 
 #include <QAction>
@@ -76,7 +72,6 @@ void MainWindow::connectToolControls()
         watched->installEventFilter(watch);
     connect(layerBox_, &QComboBox::currentIndexChanged, this, &MainWindow::LayerChange);
     connect(brushSize_, &QSpinBox::valueChanged, this, [this](int size) { editor_.Tools.BrushSize = size; });
-    connect(action("ViewPalette1"), &QAction::triggered, this, &MainWindow::ViewPalette1Execute);
 }
 
 void MainWindow::BrushSizeClick()
@@ -138,28 +133,6 @@ void MainWindow::focusActiveDocument()
     activateWindow();
     if (DocumentWindow* window = activeDocumentWindow())
         window->setFocus();
-}
-
-void MainWindow::ViewPalette1Execute()
-{
-    PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Every open picture shows the new colours, not only the active one. Each
-    // is encoded from its pixel values and rendered again; the active one
-    // goes last, so the screen memory holds it afterwards as before.
-    DocumentWindow* active = activeDocumentWindow();
-    QList<DocumentWindow*> windows = documentWindows();
-    if (windows.removeOne(active))
-        windows.push_back(active);
-    for (DocumentWindow* window : windows) {
-        Canvas canvas = window->canvas();
-        SaveEmptyFile(canvas, editor_.Core.Screen);
-        Bitmapa(canvas, editor_.Core.Screen);
-        window->view()->viewport()->update();
-    }
-    image_status(); // the colour grid takes the new colours
-    preview_->refresh();
 }
 
 void MainWindow::keepClearOfPalettes()

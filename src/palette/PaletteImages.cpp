@@ -26,6 +26,14 @@ void DrawCheckMark(QPainter& painter, int x, int y, QColor buttonFace)
     painter.drawPolyline(tick, 3);
 }
 
+// A 17-pixel cell at (x, y): a black 14 x 14 square with the colour in its
+// inner 12 x 12.
+void DrawCell(QPainter& painter, int x, int y, QColor color)
+{
+    painter.fillRect(QRect(x + 1, y + 1, 14, 14), Qt::black);
+    painter.fillRect(QRect(x + 2, y + 2, 12, 12), color);
+}
+
 } // namespace
 
 QSize PaletteGridSize(const PictureKind& kind)
@@ -43,11 +51,38 @@ QImage DrawPaletteGrid(const ColorGrid& grid, QSize size, QColor background)
             const int cell = row * 16 + column;
             if (!grid.CellAllowed[cell])
                 continue;
-            const int x = PaletteCellSize * column;
-            const int y = PaletteCellSize * row;
-            painter.fillRect(QRect(x + 1, y + 1, 14, 14), Qt::black);
-            painter.fillRect(QRect(x + 2, y + 2, 12, 12), ToQColor(grid.CellColors[cell]));
+            DrawCell(painter, PaletteCellSize * column, PaletteCellSize * row, ToQColor(grid.CellColors[cell]));
         }
+    return image;
+}
+
+QImage DrawRegisterStrip(const AtariColors& palette, std::span<const std::uint8_t> registers,
+                         Qt::Orientation orientation, QColor background)
+{
+    const int length = PaletteCellSize * static_cast<int>(registers.size());
+    const QSize size = orientation == Qt::Horizontal ? QSize(length, PaletteCellSize) : QSize(PaletteCellSize, length);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    for (int i = 0; i < static_cast<int>(registers.size()); ++i) {
+        const int along = PaletteCellSize * i;
+        const QColor color = ToQColor(palette[registers[i]]);
+        if (orientation == Qt::Horizontal)
+            DrawCell(painter, along, 0, color);
+        else
+            DrawCell(painter, 0, along, color);
+    }
+    return image;
+}
+
+QImage DrawAtariColorGrid(const AtariColors& palette, QColor background)
+{
+    QImage image(AtariColorGridSize, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    for (int hue = 0; hue < 16; ++hue)
+        for (int column = 0; column < 8; ++column)
+            DrawCell(painter, PaletteCellSize * column, PaletteCellSize * hue, ToQColor(palette[hue * 16 + 2 * column]));
     return image;
 }
 

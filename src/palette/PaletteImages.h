@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace qw {
 
@@ -25,6 +27,16 @@ QSize PaletteGridSize(const PictureKind& kind);
 // The grid of cells: background everywhere, and for every allowed cell a
 // black square with the cell's colour inside it.
 QImage DrawPaletteGrid(const ColorGrid& grid, QSize size, QColor background);
+
+// A strip of register cells, one 17-pixel cell per register, side by side
+// (horizontal) or one below the other (vertical).
+QImage DrawRegisterStrip(const AtariColors& palette, std::span<const std::uint8_t> registers,
+                         Qt::Orientation orientation, QColor background);
+
+// The Color dialog's chooser: hues in rows from the top, the eight even
+// luminances in columns from the left; column c of row r is colour 16r + 2c.
+inline constexpr QSize AtariColorGridSize{8 * PaletteCellSize, 16 * PaletteCellSize};
+QImage DrawAtariColorGrid(const AtariColors& palette, QColor background);
 
 // A layer box of the Palettes window: black outline, white line inside, the
 // fill colour within; with a check point, a ticked check box at that point.

@@ -4,84 +4,21 @@
 #include "core/PixelModel.h"
 #include "formats/PictureKinds.h"
 #include "palette/PaletteImages.h"
+#include "palette/PaletteWidgets.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include <functional>
-
 namespace qw {
-
-// A picture that reports clicks, double-clicks and pointer moves.
-class PaletteImageBox : public QWidget {
-public:
-    std::function<void(QPoint)> Clicked;
-    std::function<void(QPoint)> Moved;
-    std::function<void()> DoubleClicked;
-
-    using QWidget::QWidget;
-
-    void setImage(QImage image)
-    {
-        image_ = std::move(image);
-        setFixedSize(image_.size());
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Clicked)
-            Clicked(event->position().toPoint());
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && DoubleClicked)
-            DoubleClicked();
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (Moved)
-            Moved(event->position().toPoint());
-    }
-
-private:
-    QImage image_;
-};
 
 namespace {
 
 constexpr int Edge = 4;           // space around the grid and the layer boxes
 constexpr int LayerBoxesHeight = 68;
 constexpr int SmallBoxSize = 36;
-
-// An 18 x 18 outline that inverts what lies under it, so that it shows on
-// every cell colour.
-class SelectionFrame : public QWidget {
-public:
-    explicit SelectionFrame(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(PaletteCellSize + 1, PaletteCellSize + 1);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
-    }
-};
 
 constexpr std::uint8_t LayerOf(PalettesWindow::LayerBox box)
 {
@@ -123,7 +60,7 @@ PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget
             CellClick(at.x() / PaletteCellSize, at.y() / PaletteCellSize);
     };
     grid_->Moved = [this](QPoint at) { showCellHint(at); };
-    grid_->DoubleClicked = [this] {
+    grid_->DoubleClicked = [this](QPoint) {
         if (QAction* editPalette = editor_.action("EditPalette1"); editPalette->isEnabled())
             editPalette->trigger();
     };
@@ -137,7 +74,7 @@ PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget
         box->Clicked = [this, i](QPoint) { LayerBoxClick(static_cast<LayerBox>(i)); };
         boxes_[i] = box;
     }
-    selectionFrame_ = new SelectionFrame(this);
+    selectionFrame_ = new CellSelectionFrame(this);
     selectionFrame_->setObjectName("SelectionFrame");
     connect(editor.action("ViewPalettes1"), &QAction::triggered, this, &QWidget::setVisible);
 }
@@ -197,8 +134,7 @@ void PalettesWindow::show_select_colors()
     if (!core.hasActiveDocument())
         return;
     const DocumentRecord& doc = core.active();
-    selectionFrame_->move(grid_->pos() + QPoint(PaletteCellSize * doc.SelColumn - 1, PaletteCellSize * doc.SelRow - 1));
-    selectionFrame_->raise();
+    selectionFrame_->frameCell(grid_->pos(), doc.SelColumn, doc.SelRow);
     LayerBoxClick(BoxOf(doc.Layer));
 }
 

@@ -7,6 +7,7 @@ class QFrame;
 namespace qw {
 
 class EditorContext;
+class CellSelectionFrame;
 class PaletteImageBox;
 
 // The colour grid of the active picture's kind, where the drawing colours and
@@ -44,7 +45,7 @@ private:
     EditorContext& editor_;
     QFrame* bevel_ = nullptr;
     PaletteImageBox* grid_ = nullptr;
-    QWidget* selectionFrame_ = nullptr;
+    CellSelectionFrame* selectionFrame_ = nullptr;
     PaletteImageBox* boxes_[3] = {}; // by LayerBox
     QPoint hintCell_{-1, -1};
 };

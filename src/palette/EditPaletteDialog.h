@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/ColorGrid.h"
+#include "core/DocumentRecord.h"
+#include "palette/ColorRegisters.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+
+class QFrame;
+
+namespace qw {
+
+class CellSelectionFrame;
+class ColorValueGroup;
+class PaletteImageBox;
+
+// The registers of the active picture as strips of cells: a click selects a
+// register and shows its value, a double-click opens the Color dialog on it.
+// Every change is handed on at once (RegistersChanged), so that the picture
+// shows it while the dialogs are open. The dialog is modal, so the record it
+// edits stays where it is.
+class EditPaletteDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    EditPaletteDialog(DocumentRecord& doc, const AtariColors& palette, const ColorGrid& grid, QWidget* parent);
+
+    // The picture's registers changed: the editor draws the picture and its
+    // colour grid again.
+    std::function<void()> RegistersChanged;
+
+    // A click on register n of the first (Colors1) or second (Colors2) strip.
+    void FirstStripClick(int n);
+    void SecondStripClick(int n);
+    // A double-click on a register: the Color dialog changes it. A register
+    // the strips do not offer is left alone.
+    void EditRegister(std::uint8_t slot);
+
+    // The register the frame is on, as the Color dialog names it.
+    std::uint8_t selectedSlot() const { return selected_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool offers(std::uint8_t slot) const;
+    void selectSlot(std::uint8_t slot);
+    void redraw();
+
+    DocumentRecord& doc_;
+    const AtariColors& palette_;
+    const ColorGrid& grid_;
+    const RegisterStrips strips_;
+    std::uint8_t selected_ = 0;
+
+    PaletteImageBox* firstStrip_ = nullptr;
+    PaletteImageBox* secondStrip_ = nullptr;
+    PaletteImageBox* cells_ = nullptr;
+    QFrame* cellsFrame_ = nullptr;
+    CellSelectionFrame* frame_ = nullptr;
+    ColorValueGroup* values_ = nullptr;
+};
+
+} // namespace qw
