@@ -7,17 +7,14 @@
 // - a whole run of the editor from process start to its main window shown
 //   (goal: under 0.5 s), timed through its QW_QUIT_AFTER_SHOW hook.
 
-#include "support/GuiTest.h"
+#include "ViewBenchSupport.h"
 
-#include "app/DocumentWindow.h"
-#include "app/PictureView.h"
 #include "app/ZoomGeometry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,31 +28,7 @@ extern char** environ;
 namespace qw {
 namespace {
 
-constexpr QSize ScreenView(1920, 1080);
-
-DocumentWindow& OpenRipPicture(MainWindow& window)
-{
-    SetNewImageType(window.editor().NewImage, rip);
-    window.OpenDocument("image0");
-    return *window.activeDocumentWindow();
-}
-
-void ZoomTo(DocumentWindow& document, int zoom)
-{
-    while (document.record().Zoom < zoom)
-        document.FormKeyPress('+');
-    while (document.record().Zoom > zoom)
-        document.FormKeyPress('-');
-}
-
-// Grows the document window until its view shows exactly size pixels, with
-// the scroll bars the zoom calls for.
-void SizeViewport(DocumentWindow& document, QSize size)
-{
-    QWidget* frame = document.parentWidget();
-    for (int attempt = 0; attempt < 3 && document.view()->viewport()->size() != size; ++attempt)
-        frame->resize(frame->size() + size - document.view()->viewport()->size());
-}
+using namespace bench;
 
 double ResidentMegabytes()
 {
@@ -92,13 +65,12 @@ void RepaintView(benchmark::State& state)
     DocumentWindow& document = OpenRipPicture(*editor.window);
     editor.window->action("ViewGrid1")->trigger();
     ZoomTo(document, zoom);
-    SizeViewport(document, ScreenView);
     PictureView& view = *document.view();
-    if (view.viewport()->size() != ScreenView) {
+    if (!SizeViewport(document, ScreenView)) {
         state.SkipWithError("the view could not be given the screen's size");
         return;
     }
-    view.setScrollPosition({view.horizontalScrollBar()->maximum() / 2, view.verticalScrollBar()->maximum() / 2});
+    ScrollToMiddle(view);
 
     QImage screen(ScreenView, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

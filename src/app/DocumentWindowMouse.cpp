@@ -36,8 +36,11 @@ void DocumentWindow::pictureMouseMove(QPoint pointer)
     if (!tools.ButtonDown)
         return;
     Canvas target = canvas();
-    tools_.current().move(target, mousePos());
-    view_->viewport()->update();
+    const ChangedArea changed = tools_.current().move(target, mousePos());
+    if (!changed)
+        view_->viewport()->update();
+    else if (!changed->isEmpty())
+        view_->viewport()->update(ViewPlacement{view_->imageRect().topLeft(), record().Zoom}.onScreen(*changed));
 }
 
 void DocumentWindow::pictureMouseRelease(QPoint pointer)

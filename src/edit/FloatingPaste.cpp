@@ -6,7 +6,11 @@ namespace qw {
 
 void FloatingPaste::press(Canvas& canvas, QPoint) { PlacePaste(canvas.Bitmap, selection_, tools_); }
 
-void FloatingPaste::move(Canvas& canvas, QPoint to) { MoveFloatingPaste(selection_, canvas.Doc, to); }
+ChangedArea FloatingPaste::move(Canvas& canvas, QPoint to)
+{
+    MoveFloatingPaste(selection_, canvas.Doc, to);
+    return std::nullopt;
+}
 
 void FloatingPaste::paintOverlay(QPainter& painter, const ViewPlacement& view) const
 {

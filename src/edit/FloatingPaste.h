@@ -13,7 +13,7 @@ public:
     FloatingPaste(Selection& selection, ToolState& tools) : selection_(selection), tools_(tools) {}
 
     void press(Canvas& canvas, QPoint at) override;
-    void move(Canvas& canvas, QPoint to) override;
+    ChangedArea move(Canvas& canvas, QPoint to) override;
     void paintOverlay(QPainter& painter, const ViewPlacement& view) const override;
 
 private:

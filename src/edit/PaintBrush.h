@@ -14,7 +14,7 @@ public:
     explicit PaintBrush(const ToolState& tools) : tools_(tools) {}
 
     void press(Canvas& canvas, QPoint at) override;
-    void move(Canvas& canvas, QPoint to) override;
+    ChangedArea move(Canvas& canvas, QPoint to) override;
     void click(Canvas& canvas, QPoint at) override;
 
 private:

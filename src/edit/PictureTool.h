@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 
 namespace qw {
@@ -23,6 +25,12 @@ struct ViewPlacement {
     }
 };
 
+// What a move of the pointer changed, so that the view repaints no more: an
+// area in bitmap pixels and rows (empty when nothing changed), or nothing at
+// all when the whole view must be repainted (a frame or a floating picture
+// follows the pointer).
+using ChangedArea = std::optional<QRect>;
+
 // What the user does with the left mouse button on a picture, one object per
 // tool. The view turns the pointer into a picture column and row (clamped to
 // at most Width and Height, with no lower clamp) and forwards the events; the
@@ -34,7 +42,7 @@ public:
     // The button went down on the picture.
     virtual void press(Canvas&, QPoint) {}
     // The pointer moved while the button is held (or while a paste floats).
-    virtual void move(Canvas&, QPoint) {}
+    virtual ChangedArea move(Canvas&, QPoint) { return QRect(); }
     // The button came up over the picture: a click.
     virtual void click(Canvas&, QPoint) {}
     // The button came up, over the picture or not (after click): the gesture is over.

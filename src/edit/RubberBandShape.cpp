@@ -7,20 +7,49 @@
 
 namespace qw {
 
+namespace {
+
+// The smallest rectangle holding every pixel in which two bitmaps of one size differ.
+QRect DifferingArea(const PictureBitmap& a, const PictureBitmap& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        const PictureBitmap::Pixel* rowA = a.row(y);
+        const PictureBitmap::Pixel* rowB = b.row(y);
+        int left = 0;
+        while (left < a.width() && rowA[left] == rowB[left])
+            ++left;
+        if (left == a.width())
+            continue;
+        int right = a.width() - 1;
+        while (rowA[right] == rowB[right])
+            --right;
+        area |= QRect(left, y, right - left + 1, 1);
+    }
+    return area;
+}
+
+} // namespace
+
 void RubberBandShape::press(Canvas& canvas, QPoint at)
 {
     anchor_ = at;
     before_ = canvas.Bitmap;
+    drawn_ = QRect();
 }
 
-void RubberBandShape::move(Canvas& canvas, QPoint to)
+ChangedArea RubberBandShape::move(Canvas& canvas, QPoint to)
 {
     if (!before_ || before_->width() != canvas.Bitmap.width() || before_->height() != canvas.Bitmap.height())
-        return;
+        return QRect();
     // The whole picture, pixel values included, so no trace of the previous
     // shape remains in either layer.
     canvas.Bitmap.pixels() = before_->pixels();
     draw_(canvas, anchor_, to, tools_.BrushSize);
+    // What changed on the screen: where the previous shape was and where this one is.
+    const QRect previous = drawn_;
+    drawn_ = DifferingArea(*before_, canvas.Bitmap);
+    return previous | drawn_;
 }
 
 void RubberBandShape::release() { before_.reset(); }

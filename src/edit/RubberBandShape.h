@@ -22,7 +22,7 @@ public:
     RubberBandShape(const ToolState& tools, DrawShape draw) : tools_(tools), draw_(draw) {}
 
     void press(Canvas& canvas, QPoint at) override;
-    void move(Canvas& canvas, QPoint to) override;
+    ChangedArea move(Canvas& canvas, QPoint to) override;
     void release() override;
 
     // The shapes, drawn from where the button went down to the pointer.
@@ -36,6 +36,7 @@ private:
     DrawShape draw_;
     QPoint anchor_;
     std::optional<PictureBitmap> before_; // the picture as it was when the button went down
+    QRect drawn_;                         // where the shape last drawn differs from it
 };
 
 } // namespace qw

@@ -4,10 +4,11 @@ namespace qw {
 
 void SelectionMarquee::press(Canvas&, QPoint at) { anchor_ = at; }
 
-void SelectionMarquee::move(Canvas& canvas, QPoint to)
+ChangedArea SelectionMarquee::move(Canvas& canvas, QPoint to)
 {
     selection_.Area = MarqueeArea(canvas.Doc, anchor_, to);
     selection_.Shown = true;
+    return std::nullopt;
 }
 
 void SelectionMarquee::paintOverlay(QPainter& painter, const ViewPlacement& view) const

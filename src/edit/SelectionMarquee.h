@@ -13,7 +13,7 @@ public:
     explicit SelectionMarquee(Selection& selection) : selection_(selection) {}
 
     void press(Canvas& canvas, QPoint at) override;
-    void move(Canvas& canvas, QPoint to) override;
+    ChangedArea move(Canvas& canvas, QPoint to) override;
     void paintOverlay(QPainter& painter, const ViewPlacement& view) const override;
 
 private:

@@ -5,6 +5,7 @@
 #include "edit/FillRegion.h"
 #include "edit/PickColor.h"
 #include "edit/PictureTools.h"
+#include "formats/PictureKinds.h"
 
 #include <QPainter>
 
@@ -89,6 +90,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A shape tool chosen while the button is held has no picture of this
 // gesture to put back: it draws nothing, and never an older picture.
+// Every pixel a move changes must lie in the area it reports, or the view,
+// which repaints only that area, would show a stale picture. Each kind's
+// pixel shape and every brush size; the rubber band must also report where
+// its previous shape was.
+TEST(ToolMoves, ReportEveryPixelTheyChange)
+{
+    for (const PictureType type : {mic, gr9, cin, hip, rip, inp}) {
+        for (const Tool tool : {BrushTool, LineTool, EllipseTool, RectangleTool}) {
+            for (int brushSize = 1; brushSize <= 3; ++brushSize) {
+                ToolState tools;
+                tools.CurrentTool = tool;
+                tools.BrushSize = brushSize;
+                Selection selection;
+                PictureTools set(tools, selection);
+                TestPicture picture = BlankForDrawing(type);
+                Canvas canvas = picture.canvas();
+                set.current().press(canvas, {40, 60});
+                for (const QPoint to : {QPoint(52, 71), QPoint(45, 58), QPoint(41, 61), QPoint(0, 0)}) {
+                    const PictureBitmap before = canvas.Bitmap;
+                    const ChangedArea reported = set.current().move(canvas, to);
+                    ASSERT_TRUE(reported.has_value());
+                    for (int y = 0; y < before.height(); ++y)
+                        for (int x = 0; x < before.width(); ++x)
+                            if (before.row(y)[x] != canvas.Bitmap.row(y)[x])
+                                ASSERT_TRUE(reported->contains(x, y))
+                                    << KindOf(type).Name << " tool " << int(tool) << " brush " << brushSize
+                                    << " to " << to.x() << "," << to.y() << ": (" << x << ", " << y << ")";
+                }
+                set.current().release();
+            }
+        }
+    }
+}
+
 TEST(RubberBandShape, ChosenWhileTheButtonIsHeldDrawsNothing)
 {
     ToolState tools;
