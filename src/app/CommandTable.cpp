@@ -1,5 +1,8 @@
 #include "app/CommandTable.h"
 
+#include "effects/EffectTable.h"
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -8,7 +11,8 @@ namespace {
 
 constexpr bool Disabled = false;
 
-const std::array CommandList = {
+// The commands of the editor itself; the effects follow from their own table.
+const std::array FixedCommands = {
     CommandSpec{"FileNew1", "&New", "Ctrl+N", -1, "New|Create a new file"},
     CommandSpec{"FileOpen1", "&Open", "Ctrl+O", -1, "Open|Open a file"},
     CommandSpec{"FileClose1", "&Close", "", -1, "Close|Close current file"},
@@ -28,9 +32,6 @@ const std::array CommandList = {
     CommandSpec{"EditDelete1", "Delete", "Ctrl+Del", DeleteCode, ""},
     CommandSpec{"ImageMirror", "Horizontal", "Shift+H", MirrorCode, ""},
     CommandSpec{"ImageFlip", "Vertical", "Shift+V", FlipCode, ""},
-    CommandSpec{"ImageRotateLeft", "Rotate Left", "", 33, ""},
-    CommandSpec{"ImageRotateRight", "Rotate Right", "", 32, ""},
-    CommandSpec{"ImageRotateAngle", "Rotate Angle", "", 31, ""},
     CommandSpec{"EditPalette1", "&Edit Palette...", "Shift+P", -1, ""},
     CommandSpec{"CountImageColors1", "Information", "Shift+I", -1, ""},
     CommandSpec{"ViewGrid1", "&Grid", "Ctrl+Alt+G", -1, "Grid", true, false, Disabled},
@@ -45,41 +46,25 @@ const std::array CommandList = {
     CommandSpec{"WindowArrangeAll1", "&Arrange All", "", -1, "Arrange All"},
     CommandSpec{"HelpAbout1", "&About...", "", -1, ""},
     CommandSpec{"fxRepeat", "Repeat", "Ctrl+F", -1, "", false, false, true, false},
-    CommandSpec{"fxDarkness", "Darkness", "", 9, ""},
-    CommandSpec{"fxLighting", "Lighting", "", 10, ""},
-    CommandSpec{"fxNegative", "Negative", "", 11, ""},
-    CommandSpec{"fxBlur", "Blur", "", 12, ""},
-    CommandSpec{"fxFindEdges", "Find Edges", "", 13, ""},
-    CommandSpec{"fxTwist", "Twist", "", 14, ""},
-    CommandSpec{"fxFishEye", "FishEye", "", 15, ""},
-    CommandSpec{"fxLaplace", "Laplace", "", 16, ""},
-    CommandSpec{"fxSoftenMore", "Soften More", "", 17, ""},
-    CommandSpec{"fxSoftenLess", "Soften Less", "", 18, ""},
-    CommandSpec{"fxEdgeMore", "Edge Enhance More", "", 19, ""},
-    CommandSpec{"fxEdgeLess", "Edge Enhance Less", "", 20, ""},
-    CommandSpec{"fxBossMore", "Edge Emboss More", "", 21, ""},
-    CommandSpec{"fxBossLess", "Edge Emboss Less", "", 22, ""},
-    CommandSpec{"fxHiPass", "HiPass", "", 23, ""},
-    CommandSpec{"fxSharpen", "Sharpen", "", 24, ""},
-    CommandSpec{"fxGaussianSoft", "Gaussian Soft", "", 25, ""},
-    CommandSpec{"fxClassicEmboss", "Classic Emboss", "", 26, ""},
-    CommandSpec{"fxMosaic", "Mosaic", "", 27, ""},
-    CommandSpec{"fxCircleMosaic", "Circle Mosaic", "", 28, ""},
-    CommandSpec{"fxColorNoise", "Color Noise", "", 29, ""},
-    CommandSpec{"fxSpray", "Spray", "", 30, ""},
-    CommandSpec{"fxCloud", "Plasma Cloud", "", 35, ""},
-    CommandSpec{"fxGaussianBlur", "Gaussian Blur", "", 36, ""},
-    CommandSpec{"fxMarble", "Marble", "", 37, ""},
-    CommandSpec{"fxSineB", "Sine Wave", "", 38, ""},
-    CommandSpec{"fxConcRects", "Concentric Rects", "", 39, ""},
-    CommandSpec{"fxMandel", "Mandelbrot", "", 40, ""},
-    CommandSpec{"fxRadial1", "Radial1", "", 41, ""},
-    CommandSpec{"fxRadial2", "Radial2", "", 42, ""},
-    CommandSpec{"fxHorizCenter", "Horizontal Center", "", 43, ""},
-    CommandSpec{"fxRectangle", "Rectangle", "", 44, ""},
-    CommandSpec{"fxElliptic", "Elliptic", "", 45, ""},
-    CommandSpec{"fxVertCenter", "Vertical Center", "", 46, ""},
 };
+
+std::vector<CommandSpec> MakeCommandList()
+{
+    std::vector<CommandSpec> list(FixedCommands.begin(), FixedCommands.end());
+    for (const EffectSpec& effect : Effects()) {
+        // Flip and Mirror are listed above, with their shortcuts.
+        const auto listed = [&](const CommandSpec& command) { return std::strcmp(command.Name, effect.Action) == 0; };
+        if (std::none_of(list.begin(), list.end(), listed))
+            list.push_back(CommandSpec{effect.Action, effect.Caption, "", effect.Code, ""});
+    }
+    return list;
+}
+
+const std::vector<CommandSpec>& CommandList()
+{
+    static const std::vector<CommandSpec> list = MakeCommandList();
+    return list;
+}
 
 MenuEntry Item(const char* name) { return MenuEntry{name, nullptr, {}}; }
 MenuEntry Separator() { return Item("-"); }
@@ -125,11 +110,11 @@ std::vector<MenuSpec> MakeMainMenu()
 
 } // namespace
 
-std::span<const CommandSpec> Commands() { return CommandList; }
+std::span<const CommandSpec> Commands() { return CommandList(); }
 
 const CommandSpec* FindCommand(const char* name)
 {
-    for (const CommandSpec& command : CommandList)
+    for (const CommandSpec& command : CommandList())
         if (std::strcmp(command.Name, name) == 0)
             return &command;
     return nullptr;

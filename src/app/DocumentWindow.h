@@ -14,6 +14,7 @@ namespace qw {
 
 class MainWindow;
 class PictureView;
+struct EffectSpec;
 struct DocumentRecord;
 
 // The window of one document: it owns the picture bitmap, shows it through
@@ -106,6 +107,8 @@ private:
     // picture, which they select as Select All does, tool included.
     void changeSelection(const std::function<void(Canvas&)>& change);
     void pickColorAtPointer();
+    // An effect on the selection, or on the whole picture, which it selects.
+    void FX(const EffectSpec& effect);
     bool SaveUndo();
     void refreshAfterChange();
 

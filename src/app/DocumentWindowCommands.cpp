@@ -1,12 +1,16 @@
-// The Edit and Image commands of a document window: they arrive as the key
-// #0 with their code in CommandCode.
+// The Edit, Image and Effects commands of a document window: they arrive as
+// the key #0 with their code in CommandCode.
 #include "app/CommandTable.h"
 #include "app/DocumentWindow.h"
+#include "app/EffectCommands.h"
 #include "app/MainWindow.h"
 #include "app/PictureView.h"
 #include "edit/ClipboardPicture.h"
 #include "edit/PickColor.h"
 #include "edit/ToolsWindow.h"
+#include "effects/EffectParameterDialog.h"
+#include "effects/EffectPipeline.h"
+#include "effects/EffectRandom.h"
 #include "palette/PalettesWindow.h"
 
 #include <QAction>
@@ -41,8 +45,31 @@ void DocumentWindow::runCommand()
     case DeleteCode: changeSelection([&](Canvas& target) { SelectFill(target, selection_, tools); }); break;
     case FlipCode: changeSelection([this](Canvas& target) { Flip(target.Bitmap, selection_); }); break;
     case MirrorCode: changeSelection([this](Canvas& target) { Mirror(target.Bitmap, selection_); }); break;
-    default: break;
+    default:
+        if (const EffectSpec* effect = FindEffect(code); effect != nullptr && code > MirrorCode)
+            FX(*effect);
+        break;
     }
+}
+
+void DocumentWindow::FX(const EffectSpec& effect)
+{
+    EffectCommands& effects = main_.effects();
+    // While the dialog is open its previews replace each other: the whole
+    // series is one undo step.
+    if (!effects.dialog().isVisible() && !SaveUndo())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!selection_.exists())
+        selectAll();
+    if (effects.askParameters() && effect.hasDialog())
+        effects.openDialog(effect, *this);
+    EffectParams params = effect.hasDialog() ? effects.dialog().parameters() : effect.defaults();
+    params.Seed = ClockSeed();
+    Canvas target = canvas();
+    ApplyEffect(target, effect, params, selection_);
+    refreshAfterChange();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void DocumentWindow::chooseTool(Tool tool) { main_.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag); }

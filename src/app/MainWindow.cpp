@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/DocumentWindow.h"
+#include "app/EffectCommands.h"
 #include "app/FocusAfterDialogs.h"
 #include "app/PreviewWindow.h"
 #include "app/PromptDialogs.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     connectToolControls();
     connectPaletteCommands();
     connectEditCommands();
+    effects_ = new EffectCommands(*this);
+    effects_->connectActions();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
     setDocumentCommandsEnabled(false);
     new FocusAfterDialogs(*this, this);

@@ -21,6 +21,7 @@ class QSpinBox;
 namespace qw {
 
 class DocumentWindow;
+class EffectCommands;
 struct PreparedDocument;
 class PalettesWindow;
 class PreviewWindow;
@@ -56,6 +57,7 @@ public:
     PalettesWindow* palettesWindow() const { return palettes_; }
     PreviewWindow* previewWindow() const { return preview_; }
     ToolsWindow* toolsWindow() const { return tools_; }
+    EffectCommands& effects() const { return *effects_; }
     // The floating tool windows: Palettes, Tools, Preview.
     QList<QWidget*> toolWindows() const;
 
@@ -183,6 +185,7 @@ private:
     PreviewWindow* preview_ = nullptr;
     ToolsWindow* tools_ = nullptr;
     RemapDialog* remap_ = nullptr;
+    EffectCommands* effects_ = nullptr;
     XexExport* xex_ = nullptr; // the executable export, while and after it runs
     QString dialogFolder_;
 };

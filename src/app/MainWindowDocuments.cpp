@@ -1,6 +1,7 @@
 // The document side of the main window: opening and creating documents,
 // saving them, and following the active one.
 #include "app/DocumentWindow.h"
+#include "app/EffectCommands.h"
 #include "app/FileFilters.h"
 #include "app/FloatingToolPlacement.h"
 #include "app/MainWindow.h"
@@ -116,6 +117,7 @@ void MainWindow::documentActivated(QMdiSubWindow* subWindow)
     if (window == nullptr)
         return;
     image_status();
+    effects_->documentActivated(window);
     if (window->Tag() != editor_.LastActiveDocument) {
         // Each document keeps its own history; the commands follow it.
         updateUndoCommands();
@@ -127,6 +129,7 @@ void MainWindow::documentClosed(DocumentWindow* window)
 {
     if (editor_.Core.ActiveDocument == window->Tag())
         editor_.Core.ActiveDocument = -1;
+    effects_->documentClosed(window);
     if (documentWindows().size() <= 1 && documentWindows().contains(window))
         setDocumentCommandsEnabled(false);
 }

@@ -1,5 +1,5 @@
-// The Edit menu and the Image menu's Flip: the main window only forwards
-// them to the active document window, which runs them on its selection.
+// The Edit menu: the main window only forwards its commands to the active
+// document window, which runs them on its selection.
 #include "app/CommandTable.h"
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
@@ -11,8 +11,7 @@ namespace qw {
 
 void MainWindow::connectEditCommands()
 {
-    for (const char* name : {"EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditSelectNone1", "EditDelete1",
-                             "ImageFlip", "ImageMirror"}) {
+    for (const char* name : {"EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditSelectNone1", "EditDelete1"}) {
         QAction* command = action(name);
         connect(command, &QAction::triggered, this, [this, command] { editExecute(*command); });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -23,5 +24,12 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// The seed of an effect run that no one chose: the editor's effects, like
+// the command line without --seed, differ from run to run.
+inline std::uint32_t ClockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 } // namespace qw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "effects/EffectParams.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QSlider;
+class QSpinBox;
+
+namespace qw {
+
+struct EffectSpec;
+
+// The parameters of an effect: up to four groups, each a slider with a spin
+// box and a "Reset" button. It stays open beside the picture; a change of a
+// slider asks for a preview after a second (PreviewDue), so that quick
+// changes make one preview, not many.
+class EffectParameterDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit EffectParameterDialog(QWidget* parent);
+
+    // The preview delay has passed since the first change after the last preview.
+    std::function<void()> PreviewDue;
+
+    // Sets the dialog up for an effect, at its defaults, and shows it.
+    void showFor(const EffectSpec& effect);
+
+    // P1 to P4 as the sliders stand.
+    EffectParams parameters() const;
+
+    void setParameter(int group, int value);
+    void resetParameter(int group);
+    bool previewPending() const { return previewTimer_.isActive(); }
+
+    static constexpr int PreviewDelay = 1000; // milliseconds
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Group {
+        QGroupBox* Box = nullptr;
+        QSlider* Slider = nullptr;
+        QSpinBox* Spin = nullptr;
+        int Default = 0;
+    };
+    void sliderChanged(int group);
+
+    std::array<Group, 4> groups_;
+    QTimer previewTimer_;
+};
+
+} // namespace qw
