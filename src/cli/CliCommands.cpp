@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/CliEffect.h"
 #include "cli/CliOpening.h"
 #include "cli/CliRemap.h"
 #include "cli/PngEncoder.h"
@@ -209,10 +210,15 @@ int RunSingle(const CliRequest& request, const Palette& palette, const OutputFor
 {
     CliPicture picture;
     std::string failure = OpenInput(request, palette, request.Inputs.front(), *request.Output, picture);
+    if (failure.empty() && request.Effect)
+        failure = ApplyEffectRequest(*request.Effect, picture);
     if (failure.empty())
         failure = WriteOutput(picture, format, *request.Output);
-    if (failure.empty())
+    if (failure.empty()) {
+        if (picture.Difference)
+            PrintDifference(request.Inputs.front(), *picture.Difference);
         return ExitSuccess;
+    }
     ReportFailure(failure);
     return ExitFailure;
 }
@@ -264,6 +270,8 @@ int RunBatch(const CliRequest& request, const Palette& palette)
             failure = OpenInput(request, palette, input, output, picture);
         if (failure.empty())
             failure = WriteOutput(picture, *format, output);
+        if (failure.empty() && picture.Difference)
+            PrintDifference(input, *picture.Difference);
         if (!failure.empty()) {
             ReportFailure(failure);
             status = ExitFailure;
@@ -291,7 +299,8 @@ int RunCommand(const CliRequest& request)
     case Command::Render: return RunSingle(request, palette, {OutputKind::Rendered});
     case Command::Values: return RunSingle(request, palette, {OutputKind::Values});
     case Command::Convert: return request.isBatch() ? RunBatch(request, palette) : RunToNamedOutput(request, palette);
-    case Command::Import: return RunToNamedOutput(request, palette);
+    case Command::Import:
+    case Command::Effect: return RunToNamedOutput(request, palette);
     case Command::Help: break;
     }
     return ExitSuccess;

@@ -131,9 +131,13 @@ std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, C
 std::string OpenThroughRemap(const Palette& palette, const std::string& fileName, RemapTarget target,
                              const RemapSettings& settings, CliPicture& picture)
 {
-    return Open(palette, fileName, picture, [&](AppState& state, NewImageState& newImage) {
-        return RemapPcPicture(state, newImage, fileName, target, settings);
+    RemappedSource source;
+    std::string failure = Open(palette, fileName, picture, [&](AppState& state, NewImageState& newImage) {
+        return RemapPcPicture(state, newImage, fileName, target, settings, source);
     });
+    if (failure.empty() && settings.Report)
+        picture.Difference = ShownDifference(source, picture.bitmap());
+    return failure;
 }
 
 std::string OpenImported(const Palette& palette, const std::string& fileName, CliPicture& picture)

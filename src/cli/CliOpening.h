@@ -6,6 +6,7 @@
 #include "document/DocumentOpener.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qw::cli {
@@ -16,6 +17,9 @@ namespace qw::cli {
 struct CliPicture {
     std::unique_ptr<AppState> State;
     OpenedPicture Opened;
+    // For a converted PC picture with --report: how far the picture as shown
+    // lies from the source.
+    std::optional<double> Difference;
 
     AppState& state() { return *State; }
     Canvas canvas() { return State->canvas(Opened.Prepared.Index, *Opened.Bitmap); }

@@ -33,11 +33,21 @@ Commands:
                           A PC picture IN is converted to the type of OUT's
                           extension as the editor's Remap Colors dialog does on
                           OK (types .mic .inp .g10 .raw .hip .cin .rip .pzm),
-                          with the remap options below.
+                          with the remap options below: by default scaled to
+                          fit the picture, its colour registers chosen
+                          automatically ("Best Colors").
   convert IN... --to EXT --output-dir DIR
                           Convert every input to DIR/<input base name>.EXT; goes
                           on after a failing file. PC pictures among the inputs
                           are converted as above.
+  effect NAME[:P1[,P2[,P3[,P4]]]] IN -o OUT [--seed N] [--rect X,Y,W,H]
+                          Apply an effect (listed below) to the whole picture,
+                          or to the rectangle of --rect in picture columns and
+                          rows (snapped to whole Atari pixels as the editor's
+                          selection is), and save as convert does. Parameters
+                          left out keep their defaults. --seed N (0 or more)
+                          fixes the random numbers of color-noise, spray,
+                          plasma-cloud and marble; without it they vary.
   import IN -o OUT        Take an indexed picture (.bmp .gif .png, 8 bits per
                           pixel, palette indices in the editor's colour grid
                           order) as the editor's Import command does, and save
@@ -60,14 +70,24 @@ Options:
   -h, --help              Print this text.
   --version               Print the program's version.
 
-Remap options (convert with a PC picture only; each one left out keeps the value
-the Remap Colors dialog starts with):
+Remap options (convert with a PC picture only):
+  --fit crop|fit|fill     fit (the default) scales the picture to the Atari
+                          picture's size, proportions kept, centred on a margin
+                          of register 0's colour; fill scales it to cover the
+                          picture and cuts off what overflows; crop takes its
+                          top left corner unscaled, as the dialog starts.
   --dither NAME           none (the default), floyd-steinberg, jarvis, stucki,
                           burkes, fan, sierra3, sierra2, sierra-lite, atkinson,
                           shiau-fan4, shiau-fan5.
   --brightness N          -255 to 255, default 0.
   --contrast N            -100 to 100, default 0.
   --saturation N          -255 to 255, default 0.
+  --registers auto        (the default) Choose the colour registers that bring
+                          the result closest to the picture, for the dither and
+                          adjustments given; cells given by the options below
+                          keep their colours. HIP and PZM have none to choose.
+  --registers first       Cell i holds the picture's i-th distinct colour, as
+                          the dialog starts.
   --registers I,I,...     Colour list indices (0 to 255; the source's distinct
                           colours in order of first appearance) for the cells of
                           the first register strip from cell 0 on, at most 16;
@@ -75,6 +95,15 @@ the Remap Colors dialog starts with):
                           MIC and G10 cell 0 is black and its value ignored.
   --registers2 I,I,...    The same for the second strip, which only RAW uses
                           (its cell 0 is black too).
+  --colors V,V,...        Atari colour values in hexadecimal (00 to FF) for the
+                          cells of the first strip from cell 0 on, at most 16;
+                          they stand before --registers. Luminances are made
+                          even except in G10.
+  --colors2 V,V,...       The same for RAW's second strip.
+  --report                Print "IN: mean ΔE D" on standard output: the mean
+                          CIE76 colour difference (CIELAB, D65) between the
+                          adjusted picture as the conversion reads it and the
+                          result as the editor shows it, over the covered area.
 
 Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
 .apc .pzm .ilc, each opened as by the editor right after its start; PC pictures
@@ -135,6 +164,8 @@ std::optional<Command> CommandNamed(const std::string& name)
         return Command::Convert;
     if (name == "import")
         return Command::Import;
+    if (name == "effect")
+        return Command::Effect;
     return std::nullopt;
 }
 
@@ -145,8 +176,9 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
     const bool pcInput = std::any_of(request.Inputs.begin(), request.Inputs.end(), IsPcPictureName);
     if (!remapOption.empty() && (request.Action != Command::Convert || !pcInput))
         return remapOption + " applies only to convert with a PC picture (.bmp .gif .png .jpg .jpeg)";
-    if (request.IndexedPng && request.Action != Command::Convert && request.Action != Command::Import)
-        return "--indexed applies only to convert and import";
+    if (request.IndexedPng && request.Action != Command::Convert && request.Action != Command::Import &&
+        request.Action != Command::Effect)
+        return "--indexed applies only to convert, import and effect";
     switch (request.Action) {
     case Command::Help: break;
     case Command::Info:
@@ -172,6 +204,10 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
         if (batchOption || request.Inputs.size() != 1 || !request.Output)
             return "import takes one file and -o OUT";
         break;
+    case Command::Effect:
+        if (batchOption || request.Inputs.size() != 1 || !request.Output)
+            return "effect takes NAME[:PARAMETERS], one file and -o OUT";
+        break;
     }
     return {};
 }
@@ -187,6 +223,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
     CliRequest request;
     std::optional<std::string> adjustment;
     RemapOptionTexts remap;
+    EffectOptionTexts effectOptions;
     std::vector<std::string> positionals;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -205,9 +242,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
             request.IndexedPng = true;
             continue;
         }
+        if (bool* flag = RemapFlagSlot(remap, argument)) {
+            if (*flag)
+                return Misuse(argument + " is given twice");
+            *flag = true;
+            continue;
+        }
         const std::size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
         const std::string name = argument.substr(0, equals);
         std::optional<std::string>* slot = SlotFor(request, adjustment, remap, name);
+        if (slot == nullptr)
+            slot = EffectOptionSlot(effectOptions, name);
         if (slot == nullptr)
             return Misuse("unknown option " + name);
         if (slot->has_value())
@@ -227,6 +272,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         return Misuse("unknown command " + positionals.front());
     request.Action = *command;
     request.Inputs.assign(positionals.begin() + 1, positionals.end());
+    if (request.Action == Command::Effect && !request.Inputs.empty()) {
+        EffectRequest effect;
+        if (std::string problem = ParseEffectRequest(request.Inputs.front(), effectOptions, effect); !problem.empty())
+            return Misuse(std::move(problem));
+        request.Effect = effect;
+        request.Inputs.erase(request.Inputs.begin());
+    } else if (effectOptions.any()) {
+        return Misuse("--seed and --rect belong to effect");
+    }
     if (request.Inputs.empty())
         return Misuse(positionals.front() + " needs a file");
 

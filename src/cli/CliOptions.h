@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliEffect.h"
 #include "cli/CliRemapOptions.h"
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace qw::cli {
 
-enum class Command { Help, Info, Render, Values, Convert, Import };
+enum class Command { Help, Info, Render, Values, Convert, Import, Effect };
 
 // Black level, white level and saturation of the built-in palette's adjustment.
 struct PaletteAdjustment {
@@ -28,6 +29,7 @@ struct CliRequest {
     std::optional<PaletteAdjustment> Adjustment;
     RemapSettings Remap; // how convert turns a PC picture into an Atari one
     bool IndexedPng = false; // --indexed: a .png output is the indexed export, not the render
+    std::optional<EffectRequest> Effect; // the effect command's effect, applied before the output is written
 
     bool isBatch() const { return TargetFormat.has_value(); }
 };

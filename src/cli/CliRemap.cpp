@@ -1,7 +1,9 @@
 #include "cli/CliRemap.h"
 
 #include "convert/ColorAdjust.h"
+#include "convert/ColorDifference.h"
 #include "convert/PictureImport.h"
+#include "convert/RegisterSearch.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
 
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qw::cli {
 namespace {
@@ -23,18 +26,47 @@ void AssignCells(RegisterIndexes& strip, const std::vector<std::uint8_t>& cells)
     std::copy_n(cells.begin(), std::min(cells.size(), strip.size()), strip.begin());
 }
 
-ColorPicture AdjustedSource(const QImage& source, const RemapSettings& settings)
+void HoldColors(RegisterOverrides& strip, const std::vector<std::uint8_t>& colors)
 {
-    return ColorPictureFromImage(ApplyBCS(RemapSourcePart(source), NeutralBrightness + settings.Brightness,
-                                          NeutralContrast + settings.Contrast,
-                                          NeutralSaturation + settings.Saturation));
+    for (std::size_t i = 0; i < std::min(colors.size(), strip.size()); ++i)
+        strip[i] = colors[i];
+}
+
+bool GivenCell(const RemapSettings& settings, RegisterCell cell)
+{
+    const auto& colors = cell.Strip == 0 ? settings.FirstColors : settings.SecondColors;
+    const auto& indexes = cell.Strip == 0 ? settings.FirstStrip : settings.SecondStrip;
+    const auto at = static_cast<std::size_t>(cell.Cell);
+    return at < colors.size() || at < indexes.size();
+}
+
+// The automatic choice for the cells the settings leave open; the cells
+// they give keep their colours and the search works around them.
+void ChooseOpenCells(RemapChoice& choice, const RemapSettings& settings, const ColorList& list,
+                     const RemappedSource& source, const AtariColors& palette)
+{
+    const RegisterValues given = RegistersOf(choice, list, palette);
+    RegisterSearch search{choice.Target, choice.DitherItem, {}, {}};
+    for (const RegisterCell cell : ChoosableRegisters(choice.Target))
+        if (GivenCell(settings, cell))
+            (cell.Strip == 0 ? search.PinnedFirst : search.PinnedSecond)[cell.Cell] = RegisterAt(given, cell);
+    AssignRegisters(choice, ChooseRegisters(search, source.Adjusted, source.Covered, palette));
+}
+
+RemappedSource AdjustedSource(const QImage& source, RemapTarget target, const RemapSettings& settings)
+{
+    const FittedSource fitted = RemapSourcePart(source, settings.Fit, target);
+    return {ColorPictureFromImage(ApplyBCS(fitted.Picture, NeutralBrightness + settings.Brightness,
+                                           NeutralContrast + settings.Contrast,
+                                           NeutralSaturation + settings.Saturation)),
+            fitted.Covered};
 }
 
 } // namespace
 
 std::optional<RemapTarget> RemapTargetOfName(const std::string& fileName)
 {
-    const std::string extension = "." + QFileInfo(QString::fromStdString(fileName)).suffix().toLower().toStdString();
+    const std::string extension = '.' + QFileInfo(QString::fromStdString(fileName)).suffix().toLower().toStdString();
     for (int i = 0; i < RemapTargetCount; ++i)
         if (extension == TargetExtensions[i])
             return static_cast<RemapTarget>(i);
@@ -44,37 +76,57 @@ std::optional<RemapTarget> RemapTargetOfName(const std::string& fileName)
 std::string RemapTargetExtensionList()
 {
     std::string list;
-    for (const char* extension : TargetExtensions)
-        list += (list.empty() ? "" : " ") + std::string(extension);
+    for (const char* extension : TargetExtensions) {
+        if (!list.empty())
+            list += ' ';
+        list += extension;
+    }
     return list;
 }
 
-RemapChoice RemapChoiceFor(RemapTarget target, const RemapSettings& settings)
+RemapChoice RemapChoiceFor(RemapTarget target, const RemapSettings& settings, const ColorList& list,
+                           const RemappedSource& source, const AtariColors& palette)
 {
     RemapChoice choice = InitialRemapChoice();
     choice.Target = target;
     choice.DitherItem = settings.DitherItem;
     AssignCells(choice.Pal0Index, settings.FirstStrip);
     AssignCells(choice.Pal1Index, settings.SecondStrip);
+    HoldColors(choice.Pal0Atari, settings.FirstColors);
+    HoldColors(choice.Pal1Atari, settings.SecondColors);
     ResetFixedCells(choice);
+    if (settings.Registers == RegisterFill::Automatic)
+        ChooseOpenCells(choice, settings, list, source, palette);
     return choice;
 }
 
 PreparedDocument RemapPcPicture(AppState& state, NewImageState& newImage, const std::string& fileName,
-                                RemapTarget target, const RemapSettings& settings)
+                                RemapTarget target, const RemapSettings& settings, RemappedSource& source)
 {
-    const PcPictureLoad source = LoadPcPicture(fileName);
-    if (source.Picture.isNull()) {
+    const PcPictureLoad loaded = LoadPcPicture(fileName);
+    if (loaded.Picture.isNull()) {
         PreparedDocument failure;
         failure.Status = OpenStatus::Unreadable;
-        failure.Message = source.Message;
+        failure.Message = loaded.Message;
         return failure;
     }
-    const ColorList colors = ColorListOfImage(source.Picture);
-    const RemapOutput output = RemapImage(RemapChoiceFor(target, settings), colors,
-                                          AdjustedSource(source.Picture, settings), state.ThePalette.AtariPalette);
+    const AtariColors& palette = state.ThePalette.AtariPalette;
+    const ColorList colors = ColorListOfImage(loaded.Picture);
+    source = AdjustedSource(loaded.Picture, target, settings);
+    const RemapChoice choice = RemapChoiceFor(target, settings, colors, source, palette);
+    const RemapOutput output = RemapImage(choice, colors, source.Adjusted, source.Covered, palette);
     // The folder only decides the document's name, which no output here uses.
     return ImportRemapResult(state, newImage, output, fileName, QDir::currentPath().toStdString());
+}
+
+double ShownDifference(const RemappedSource& source, const PictureBitmap& shown)
+{
+    return MeanDeltaE(source.Adjusted, ShownColors(shown), source.Covered);
+}
+
+void PrintDifference(const std::string& input, double difference)
+{
+    std::printf("%s: mean ΔE %.2f\n", input.c_str(), difference);
 }
 
 } // namespace qw::cli

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliEffect.h"
 #include "cli/CliOptions.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     }
     if (parsed.Request.Action == Command::Help) {
         std::fputs(UsageText, stdout);
+        std::fputs(EffectHelpText().c_str(), stdout);
         return ExitSuccess;
     }
     KeepFreedMemoryForReuse();

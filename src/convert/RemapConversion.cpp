@@ -32,16 +32,82 @@ int ResetFixedCells(RemapChoice& choice)
     if (!HasFixedFirstCell(choice.Target))
         return -1;
     choice.Pal0Index[0] = 0;
-    if (choice.Target == RemapTarget::RAW)
+    choice.Pal0Atari[0].reset();
+    if (choice.Target == RemapTarget::RAW) {
         choice.Pal1Index[0] = 0;
+        choice.Pal1Atari[0].reset();
+    }
     return 1;
+}
+
+std::vector<RegisterCell> ChoosableRegisters(RemapTarget type)
+{
+    const auto cells = [](int strip, int from, int to) {
+        std::vector<RegisterCell> range;
+        for (int cell = from; cell <= to; ++cell)
+            range.push_back({strip, cell});
+        return range;
+    };
+    switch (type) {
+    case RemapTarget::MIC: return cells(0, 0, 3);
+    case RemapTarget::G10: return cells(0, 0, 8);
+    case RemapTarget::INP:
+    case RemapTarget::CIN: return cells(0, 1, 3);
+    case RemapTarget::RIP: return cells(0, 1, 8);
+    case RemapTarget::RAW: {
+        std::vector<RegisterCell> both = cells(0, 1, 3);
+        const std::vector<RegisterCell> second = cells(1, 1, 3);
+        both.insert(both.end(), second.begin(), second.end());
+        return both;
+    }
+    case RemapTarget::HIP:
+    case RemapTarget::PZM: break;
+    }
+    return {};
+}
+
+bool KeepsOddLuminance(RemapTarget type) { return type == RemapTarget::G10; }
+
+std::vector<AtariValue> AllowedRegisterValues(RemapTarget type)
+{
+    const int step = KeepsOddLuminance(type) ? 1 : 2;
+    std::vector<AtariValue> values;
+    for (int value = 0; value < 256; value += step)
+        values.push_back(static_cast<AtariValue>(value));
+    return values;
+}
+
+AtariValue RegisterValueFor(RemapTarget type, AtariValue color)
+{
+    return KeepsOddLuminance(type) ? color : static_cast<AtariValue>(color & 0xFE);
+}
+
+RegisterValues RegistersOf(const RemapChoice& choice, const ColorList& list, const AtariColors& palette)
+{
+    RegisterValues registers = MakeRegisterValues(choice.Target, list, choice.Pal0Index, choice.Pal1Index, palette);
+    for (const RegisterCell cell : ChoosableRegisters(choice.Target))
+        if (const std::optional<AtariValue>& held = HeldColor(choice, cell))
+            RegisterAt(registers, cell) = RegisterValueFor(choice.Target, *held);
+    return registers;
+}
+
+void AssignRegisters(RemapChoice& choice, const RegisterValues& registers)
+{
+    for (const RegisterCell cell : ChoosableRegisters(choice.Target))
+        HeldColor(choice, cell) = RegisterAt(registers, cell);
+}
+
+Color RegisterCellColor(const RemapChoice& choice, RegisterCell cell, const ColorList& list,
+                        const AtariColors& palette)
+{
+    if (const std::optional<AtariValue>& held = HeldColor(choice, cell))
+        return palette[RegisterValueFor(choice.Target, *held)];
+    return list.colors[(cell.Strip == 0 ? choice.Pal0Index : choice.Pal1Index)[cell.Cell]];
 }
 
 TargetSlots TargetSlotsFor(const RemapChoice& choice, const ColorList& list, const AtariColors& palette)
 {
-    const RegisterValues registers =
-        MakeRegisterValues(choice.Target, list, choice.Pal0Index, choice.Pal1Index, palette);
-    return TargetColors(choice.Target, registers, palette);
+    return TargetColors(choice.Target, RegistersOf(choice, list, palette), palette);
 }
 
 namespace {
@@ -83,7 +149,7 @@ using ChannelOf = int (*)(Color);
 constexpr std::array<ChannelOf, 3> Channels = {RedOf, GreenOf, BlueOf};
 
 // One row of the working picture with the conversion's view of it: only the
-// first `width` pixels exist.
+// first `width` pixels exist, those up to the right edge of the source.
 struct WorkingRow {
     const ColorPicture& picture;
     int y;
@@ -187,6 +253,11 @@ void AppendLittle32(FileImage& file, int value)
 
 } // namespace
 
+Color MatchedColor(RemapTarget type, const ColorPicture& working, int width, int u, int y)
+{
+    return ColumnColor(type, WorkingRow{working, y, width}, u);
+}
+
 ColorPicture DitherImage(RemapTarget type, const TargetSlots& slotColors, int ditherItem, const ColorPicture& adjusted)
 {
     const int item = std::clamp(ditherItem, 1, DitherKernelCount);
@@ -194,20 +265,21 @@ ColorPicture DitherImage(RemapTarget type, const TargetSlots& slotColors, int di
     return ExpandDithered(DitherSource(adjusted, DitherKernels[item - 1], candidates), RemapOutputHeight(type));
 }
 
-RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const ColorPicture& working, int sourceWidth,
-                         int sourceHeight)
+RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const ColorPicture& working,
+                         const QRect& covered)
 {
     const int height = RemapOutputHeight(type);
     RemapOutput output{type, slotColors, ColorPicture(RemapPictureWidth, height, slotColors[0]), 0};
-    const int w = std::clamp(std::min(sourceWidth, working.width), 0, RemapPictureWidth);
-    const int h = std::clamp(std::min(sourceHeight, working.height), 0, height);
+    const QRect converted = covered.intersected(QRect(0, 0, std::min(working.width, RemapPictureWidth),
+                                                      std::min(working.height, height)));
+    const int w = converted.isEmpty() ? 0 : converted.right() + 1;
 
     const SlotMatcher matcher(slotColors);
     NearestSlotCache nearest;
     std::array<bool, 256> used{};
-    for (int y = 0; y < h; ++y) {
+    for (int y = converted.top(); y <= converted.bottom(); ++y) {
         const WorkingRow row{working, y, w};
-        for (int u = 0; u < w / 2; ++u) {
+        for (int u = (converted.left() + 1) / 2; u < w / 2; ++u) {
             const Color c = ColumnColor(type, row, u);
             const int slot = nearest.slotOf(c, matcher);
             used[slot] = true;
@@ -219,14 +291,39 @@ RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const 
     return output;
 }
 
+ColorPicture WithMargin(const ColorPicture& adjusted, const QRect& covered, Color margin)
+{
+    ColorPicture placed = adjusted;
+    for (int y = 0; y < placed.height; ++y)
+        for (int x = 0; x < placed.width; ++x)
+            if (!covered.contains(x, y))
+                placed.set(x, y, margin);
+    return placed;
+}
+
+RemapOutput RemapWithSlots(RemapTarget type, int ditherItem, const TargetSlots& slotColors,
+                           const ColorPicture& adjusted, const QRect& covered)
+{
+    // A source that covers its whole picture (always so when cropped) has
+    // no margin to paint.
+    const bool margin = covered != QRect(0, 0, adjusted.width, adjusted.height);
+    const ColorPicture placed = margin ? WithMargin(adjusted, covered, slotColors[0]) : ColorPicture();
+    const ColorPicture& source = margin ? placed : adjusted;
+    if (ditherItem == 0)
+        return MatchToSlots(type, slotColors, source, covered);
+    return MatchToSlots(type, slotColors, DitherImage(type, slotColors, ditherItem, source), covered);
+}
+
+RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const ColorPicture& adjusted,
+                       const QRect& covered, const AtariColors& palette)
+{
+    return RemapWithSlots(choice.Target, choice.DitherItem, TargetSlotsFor(choice, list, palette), adjusted, covered);
+}
+
 RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const ColorPicture& adjusted,
                        const AtariColors& palette)
 {
-    const TargetSlots slotColors = TargetSlotsFor(choice, list, palette);
-    if (choice.DitherItem == 0)
-        return MatchToSlots(choice.Target, slotColors, adjusted, adjusted.width, adjusted.height);
-    const ColorPicture dithered = DitherImage(choice.Target, slotColors, choice.DitherItem, adjusted);
-    return MatchToSlots(choice.Target, slotColors, dithered, adjusted.width, adjusted.height);
+    return RemapImage(choice, list, adjusted, QRect(0, 0, adjusted.width, adjusted.height), palette);
 }
 
 FileImage WriteRemapResult(const RemapOutput& output)
@@ -293,11 +390,19 @@ ColorList ColorListOfImage(const QImage& image)
     return builder.finish();
 }
 
+QSize RemapPictureSize(RemapTarget type, SourceFit fit)
+{
+    return {RemapPictureWidth, fit == SourceFit::Crop ? RemapPictureHeight : RemapOutputHeight(type)};
+}
+
+FittedSource RemapSourcePart(const QImage& source, SourceFit fit, RemapTarget type)
+{
+    return FitSource(source, fit, RemapPictureSize(type, fit));
+}
+
 QImage RemapSourcePart(const QImage& source)
 {
-    return source
-        .copy(0, 0, std::min(source.width(), RemapPictureWidth), std::min(source.height(), RemapPictureHeight))
-        .convertToFormat(QImage::Format_RGB32);
+    return RemapSourcePart(source, SourceFit::Crop, RemapTarget::MIC).Picture;
 }
 
 ColorPicture ColorPictureFromImage(const QImage& image)

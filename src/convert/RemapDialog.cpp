@@ -1,6 +1,7 @@
 #include "convert/RemapDialog.h"
 
 #include "convert/ColorAdjust.h"
+#include "convert/RegisterSearch.h"
 #include "convert/RemapDialogAdjustments.h"
 #include "convert/RemapDialogSwatches.h"
 
@@ -13,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace qw {
 namespace {
@@ -111,6 +114,14 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
         choice_.Target = static_cast<RemapTarget>(id);
         FileTypeChange();
     });
+    fits_ = new QButtonGroup(this);
+    QGroupBox* fitGroup = MakeChoiceGroup("Fit", "Fit", SourceFitNames, 1, fits_, this);
+    connect(fits_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        fit_ = static_cast<SourceFit>(id);
+        FitChange();
+    });
     dithers_ = new QButtonGroup(this);
     QGroupBox* ditherGroup = MakeChoiceGroup("Dither", "Dither", DitherItemNames, 2, dithers_, this);
     connect(dithers_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -138,10 +149,16 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    bestColors_ = new QPushButton("Best Colors", this);
+    bestColors_->setObjectName("BestColors");
+    bestColors_->setToolTip("Choose the colour registers that bring the picture closest to the source");
+    connect(bestColors_, &QPushButton::clicked, this, &RemapDialog::ChooseBestColors);
+
     auto* swatches = new QVBoxLayout;
     swatches->addWidget(grid_);
     swatches->addWidget(strips_[FirstStrip]);
     swatches->addWidget(strips_[SecondStrip]);
+    swatches->addWidget(bestColors_, 0, Qt::AlignLeft);
     swatches->addStretch();
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(sourceLabel_, 0, Qt::AlignTop);
@@ -155,8 +172,12 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch();
+    auto* placing = new QVBoxLayout;
+    placing->addWidget(fitGroup);
+    placing->addStretch();
     auto* controls = new QHBoxLayout;
     controls->addWidget(fileTypeGroup);
+    controls->addLayout(placing);
     controls->addWidget(ditherGroup);
     controls->addLayout(adjustments, 1);
     controls->addLayout(buttons);
@@ -166,14 +187,29 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(controls);
 }
 
+RemapDialog::~RemapDialog()
+{
+    // The search reads nothing of the dialog's, but its end is reported to it.
+    if (search_)
+        search_->wait();
+}
+
 void RemapDialog::begin(const QImage& source, const AtariColors& palette)
 {
+    ++showing_;
     palette_ = palette;
+    source_ = source;
+    fit_ = SourceFit::Crop;
     sourcePart_ = RemapSourcePart(source);
+    covered_ = sourcePart_.rect();
 
     {
         const QSignalBlocker quiet(dithers_);
         dithers_->button(0)->setChecked(true);
+    }
+    {
+        const QSignalBlocker quiet(fits_);
+        fits_->button(static_cast<int>(SourceFit::Crop))->setChecked(true);
     }
     for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
         group->reset();
@@ -208,6 +244,7 @@ int RemapDialog::run(const QImage& source, const AtariColors& palette)
 void RemapDialog::done(int result)
 {
     refreshTimer_.stop();
+    ++showing_;
     QDialog::done(result);
 }
 
@@ -222,21 +259,76 @@ void RemapDialog::FileTypeChange()
     strips_[SecondStrip]->setVisible(ShowsSecondStrip(choice_.Target));
     if (const int cell = ResetFixedCells(choice_); cell >= 0)
         selectedCell_[FirstStrip] = cell;
+    // A fitted source takes the type's own number of lines.
+    if (fit_ != SourceFit::Crop)
+        RefitSource();
     Convert();
     activeStrip_ = FirstStrip;
     DrawStrips();
+    UpdateBestColorsButton();
 }
 
 void RemapDialog::Convert()
 {
     {
         const WaitCursor wait;
-        output_ = RemapImage(choice_, colors_, adjusted_, palette_);
+        output_ = RemapImage(choice_, colors_, adjusted_, covered_, palette_);
     }
     previewLabel_->setPixmap(QPixmap::fromImage(ImageFromColorPicture(output_.Preview)));
     ReplaceHint(previewLabel_, UniqueColorsHint(output_.UsedSlotCount));
     // Whatever the conversion was for, it has caught up with the adjustments.
     refreshTimer_.stop();
+}
+
+void RemapDialog::FitChange()
+{
+    RefitSource();
+    Convert();
+}
+
+void RemapDialog::RefitSource()
+{
+    const FittedSource fitted = RemapSourcePart(source_, fit_, choice_.Target);
+    sourcePart_ = fitted.Picture;
+    covered_ = fitted.Covered;
+    AdjustSource();
+}
+
+void RemapDialog::ChooseBestColors()
+{
+    if (search_ || ChoosableRegisters(choice_.Target).empty())
+        return;
+    const RegisterSearch search{choice_.Target, choice_.DitherItem, {}, {}};
+    auto found = std::make_shared<RegisterValues>();
+    search_ = QThread::create(
+        [search, found, adjusted = adjusted_, covered = covered_, palette = palette_] {
+            *found = ChooseRegisters(search, adjusted, covered, palette);
+        });
+    search_->setParent(this);
+    connect(search_, &QThread::finished, this, [this, target = search.Target, showing = showing_, found] {
+        search_->deleteLater();
+        search_ = nullptr;
+        unsetCursor();
+        BestColorsFound(target, showing, *found);
+    });
+    bestColors_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    search_->start();
+}
+
+void RemapDialog::BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers)
+{
+    UpdateBestColorsButton();
+    if (showing != showing_ || target != choice_.Target)
+        return;
+    AssignRegisters(choice_, registers);
+    DrawStrips();
+    Convert();
+}
+
+void RemapDialog::UpdateBestColorsButton()
+{
+    bestColors_->setEnabled(!search_ && !ChoosableRegisters(choice_.Target).empty());
 }
 
 void RemapDialog::AdjustSource()
@@ -261,11 +353,14 @@ void RemapDialog::StripClick(int strip, int cell)
         return;
     activeStrip_ = strip;
     selectedCell_[strip] = cell;
-    const int index = stripIndexes(strip)[cell];
-    gridCell_ = {index % SwatchGridCells, index / SwatchGridCells};
+    // A cell that holds an Atari colour of its own has no grid cell to show.
+    if (!HeldColor(choice_, {strip, cell})) {
+        const int index = stripIndexes(strip)[cell];
+        gridCell_ = {index % SwatchGridCells, index / SwatchGridCells};
+    }
     DrawGrid();
     DrawStrips();
-    ReplaceHint(strips_[strip], ColorDescription(colors_.colors[index], palette_));
+    DescribeStripCell(strip, cell);
 }
 
 void RemapDialog::GridClick(QPoint cell)
@@ -273,15 +368,19 @@ void RemapDialog::GridClick(QPoint cell)
     gridCell_ = cell;
     const int index = SwatchGridCells * cell.y() + cell.x();
     stripIndexes(activeStrip_)[selectedCell_[activeStrip_]] = static_cast<std::uint8_t>(index);
+    HeldColor(choice_, {activeStrip_, selectedCell_[activeStrip_]}).reset();
     ReplaceHint(grid_, ColorDescription(colors_.colors[index], palette_));
     DrawGrid();
     DrawStrips();
     Convert();
 }
 
-void RemapDialog::StripHover(int strip, int cell)
+void RemapDialog::StripHover(int strip, int cell) { DescribeStripCell(strip, cell); }
+
+void RemapDialog::DescribeStripCell(int strip, int cell)
 {
-    ReplaceHint(strips_[strip], ColorDescription(colors_.colors[stripIndexes(strip)[cell]], palette_));
+    const Color color = RegisterCellColor(choice_, {strip, cell}, colors_, palette_);
+    ReplaceHint(strips_[strip], ColorDescription(color, palette_));
 }
 
 void RemapDialog::GridHover(QPoint cell)
@@ -301,7 +400,7 @@ void RemapDialog::DrawStrips()
     for (int strip : {FirstStrip, SecondStrip}) {
         std::array<Color, 16> cellColors{};
         for (std::size_t i = 0; i < cellColors.size(); ++i)
-            cellColors[i] = colors_.colors[stripIndexes(strip)[i]];
+            cellColors[i] = RegisterCellColor(choice_, {strip, static_cast<int>(i)}, colors_, palette_);
         if (blackFirstCell)
             cellColors[0] = MakeColor(0, 0, 0);
         const int framedCell = strip == activeStrip_ ? selectedCell_[strip] : -1;

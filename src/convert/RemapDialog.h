@@ -10,6 +10,8 @@
 
 class QButtonGroup;
 class QLabel;
+class QPushButton;
+class QThread;
 
 namespace qw {
 
@@ -25,6 +27,7 @@ class RemapDialog : public QDialog {
 
 public:
     explicit RemapDialog(QWidget* parent = nullptr);
+    ~RemapDialog() override;
 
     // Prepares a showing for this source (any format, any size) with the
     // palette in use, up to and including the first conversion.
@@ -39,6 +42,8 @@ public:
     // Runs the postponed conversion after an adjustment; reachable so that
     // tests can fire it without waiting.
     QTimer& refreshTimer() { return refreshTimer_; }
+    // Whether "Best Colors" is still looking for the registers.
+    bool isChoosingColors() const { return search_ != nullptr; }
 
     void done(int result) override;
 
@@ -53,11 +58,21 @@ private:
     // A new type or dither choice: the type's resets, then the conversion.
     void FileTypeChange();
     void Convert();
+    void FitChange();
+    void RefitSource();
     void AdjustSource();
+    // "Best Colors": the search runs on a thread of its own, so that the
+    // dialog keeps answering; its registers fill the strips when it ends,
+    // unless the dialog has moved on to another picture or type meanwhile.
+    void ChooseBestColors();
+    void BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers);
+    void UpdateBestColorsButton();
     void AdjustmentChanged();
     void StripClick(int strip, int cell);
     void GridClick(QPoint cell);
     void StripHover(int strip, int cell);
+    // The hint of a strip becomes the description of a cell's colour.
+    void DescribeStripCell(int strip, int cell);
     void GridHover(QPoint cell);
 
     void DrawGrid();
@@ -68,14 +83,19 @@ private:
     SwatchBox* grid_;
     std::array<SwatchBox*, 2> strips_{};
     QButtonGroup* fileTypes_;
+    QButtonGroup* fits_;
     QButtonGroup* dithers_;
+    QPushButton* bestColors_;
     AdjustmentGroup* brightness_;
     AdjustmentGroup* contrast_;
     AdjustmentGroup* saturation_;
     QTimer refreshTimer_;
 
     AtariColors palette_{};
-    QImage sourcePart_; // the top left part the conversion can read
+    QImage source_;
+    SourceFit fit_ = SourceFit::Crop;
+    QImage sourcePart_; // the part the conversion reads, fitted for the type
+    QRect covered_;     // the part of it the source covers
     QImage adjustedImage_;
     ColorPicture adjusted_;
     ColorList colors_;
@@ -84,6 +104,8 @@ private:
     int activeStrip_ = FirstStrip;
     std::array<int, 2> selectedCell_{}; // SelCell0, SelCell1
     QPoint gridCell_;
+    QThread* search_ = nullptr;
+    int showing_ = 0; // counts the showings, so a search outlived by its showing is dropped
 };
 
 } // namespace qw

@@ -144,7 +144,7 @@ TEST_F(CliRemapTest, MicRegistersComeFromTheColourListCellByCell)
         std::array<int, 4> ListIndexOfRegister;
         std::array<int, 4> RegisterOfStripe; // -1: a colour no register holds
     } cases[] = {
-        {{}, {0, 1, 2, 3}, {0, 1, 2, 3}}, // as the dialog starts: cell i holds colour i
+        {{"--registers", "first"}, {0, 1, 2, 3}, {0, 1, 2, 3}}, // as the dialog starts: cell i holds colour i
         {{"--registers", "3,2,1,0"}, {3, 2, 1, 0}, {3, 2, 1, 0}},
         // The cells not given keep their colour; a colour two registers hold
         // is written as the lower one.
@@ -170,6 +170,106 @@ TEST_F(CliRemapTest, MicRegistersComeFromTheColourListCellByCell)
     }
 }
 
+TEST_F(CliRemapTest, AutomaticRegistersAreTheDefault)
+{
+    // Stripes of four Atari colours: the automatic choice takes exactly
+    // those, one register for each stripe.
+    const std::array<std::uint8_t, 4> values = {0x96, 0x0E, 0x34, 0xC8};
+    QImage atariStripes = Stripes();
+    for (int y = 0; y < atariStripes.height(); ++y)
+        for (int x = 0; x < atariStripes.width(); ++x) {
+            const Color c = palette.AtariPalette[values[x / 80]];
+            atariStripes.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+        }
+    const std::string input = save(atariStripes, "atari-stripes.png");
+    const std::string output = folder.path("atari-stripes.mic");
+    const CliRun run = RunCli({"convert", input, "-o", output, "--report"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, input + ": mean ΔE 0.00\n");
+    const Bytes mic = ReadAll(output);
+    ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+    const std::array<int, 4> found = StripeIndexes(mic);
+    for (int stripe = 0; stripe < 4; ++stripe) {
+        ASSERT_GE(found[stripe], 0) << stripe;
+        EXPECT_EQ(mic[ScreenBytes + found[stripe]], values[stripe]) << stripe;
+    }
+}
+
+TEST_F(CliRemapTest, FitPlacesThePictureAndTheMarginTakesRegister0)
+{
+    // Red and blue halves, half as tall as MIC; register 0 black. Filled,
+    // the picture is twice as large and a quarter of each half overflows.
+    QImage halves(320, 96, QImage::Format_RGB32);
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = 0; x < halves.width(); ++x)
+            halves.setPixel(x, y, x < 160 ? qRgb(220, 30, 30) : qRgb(30, 30, 220));
+    const std::string input = save(halves, "halves.png");
+    const struct {
+        std::string Fit;
+        int FirstRow;         // the rows the picture covers
+        int LastRow;
+        int FirstBlueColumn;  // where the halves meet
+    } cases[] = {{"crop", 0, 95, 80}, {"fit", 48, 143, 80}, {"fill", 0, 191, 80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fit);
+        const std::string output = folder.path("halves.mic");
+        const CliRun run = RunCli({"convert", input, "-o", output, "--fit", c.Fit, "--colors", "00"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const Bytes mic = ReadAll(output);
+        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+        EXPECT_EQ(mic[ScreenBytes], 0);
+        for (const int row : {0, 47, 48, 95, 96, 143, 144, 191}) {
+            const bool covered = row >= c.FirstRow && row <= c.LastRow;
+            EXPECT_EQ(MicIndex(mic, 10, row) != 0, covered) << "row " << row;
+            if (covered) {
+                EXPECT_NE(MicIndex(mic, c.FirstBlueColumn - 1, row), MicIndex(mic, c.FirstBlueColumn, row)) << row;
+            }
+        }
+    }
+}
+
+TEST_F(CliRemapTest, GivenColoursStandAndTheRestIsChosenAroundThem)
+{
+    const std::string stripes = save(Stripes(), "stripes.png");
+    const struct {
+        std::vector<std::string> Options;
+        std::string Extension;
+        std::vector<std::pair<std::size_t, std::uint8_t>> Registers; // file offset from the end, value
+    } cases[] = {
+        // Luminances are made even except in G10.
+        {{"--colors", "0e,35"}, ".mic", {{4, 0x0E}, {3, 0x34}}},
+        {{"--colors", "0e,35", "--registers", "first"}, ".mic", {{4, 0x0E}, {3, 0x34}, {2, Register(StripeColors[2])}}},
+        {{"--colors", "35"}, ".g10", {{9, 0x35}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Options));
+        const std::string output = folder.path("given" + c.Extension);
+        std::vector<std::string> arguments = {"convert", stripes, "-o", output};
+        arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const Bytes file = ReadAll(output);
+        for (const auto& [fromEnd, value] : c.Registers)
+            EXPECT_EQ(file[file.size() - fromEnd], value) << fromEnd;
+    }
+}
+
+TEST_F(CliRemapTest, ReportPrintsALineForEachConvertedPcPicture)
+{
+    const std::string photo = save(Photo(), "photo.png");
+    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string out = folder.path("out");
+    std::filesystem::create_directory(out);
+    const CliRun run = RunCli({"convert", photo, mic, "--to", "cin", "--output-dir", out, "--report"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string prefix = photo + ": mean ΔE ";
+    ASSERT_EQ(run.Out.rfind(prefix, 0), 0u) << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
+    const double difference = std::stod(run.Out.substr(prefix.size()));
+    EXPECT_GT(difference, 0);
+    EXPECT_LT(difference, 40);
+}
+
 TEST_F(CliRemapTest, EachRemapOptionChangesTheConversion)
 {
     const std::string photo = save(Photo(), "photo.png");
@@ -181,7 +281,10 @@ TEST_F(CliRemapTest, EachRemapOptionChangesTheConversion)
         {"--dither", "floyd-steinberg", ".mic"}, {"--dither", "shiau-fan5", ".cin"},
         {"--brightness", "100", ".mic"},         {"--contrast", "-50", ".mic"},
         {"--saturation", "-255", ".mic"},        {"--registers", "0,5,9,14", ".mic"},
+        {"--registers", "first", ".rip"},        {"--fit", "crop", ".inp"},
+        {"--fit", "fill", ".inp"},               {"--colors", "00,0E", ".mic"},
         {"--registers2", "0,5,9,14", ".raw"}, // only RAW uses the second strip
+        {"--colors2", "00,0E,34", ".raw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option + " " + c.Value);
@@ -194,13 +297,17 @@ TEST_F(CliRemapTest, EachRemapOptionChangesTheConversion)
     }
 }
 
-TEST_F(CliRemapTest, FixedBlackCellsIgnoreTheIndexGiven)
+TEST_F(CliRemapTest, FixedBlackCellsIgnoreTheColourGiven)
 {
     // The first register of INP is black whatever colour cell 0 is given.
     const std::string photo = save(Photo(), "photo.png");
-    ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("zero.inp"), "--registers", "0,1,2,3"}).Status, 0);
-    ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("three.inp"), "--registers", "3,1,2,3"}).Status, 0);
-    EXPECT_EQ(ReadAll(folder.path("three.inp")), ReadAll(folder.path("zero.inp")));
+    const std::vector<std::string> pairs[] = {{"--registers", "0,1,2,3", "3,1,2,3"}, {"--colors", "00,34", "0E,34"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair[0]);
+        ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("zero.inp"), pair[0], pair[1]}).Status, 0);
+        ASSERT_EQ(RunCli({"convert", photo, "-o", folder.path("three.inp"), pair[0], pair[2]}).Status, 0);
+        EXPECT_EQ(ReadAll(folder.path("three.inp")), ReadAll(folder.path("zero.inp")));
+    }
 }
 
 TEST_F(CliRemapTest, ImportTakesPaletteIndicesAsAtariData)
@@ -255,6 +362,15 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
         {{"convert", photo, "-o", out, "--registers", "256"}, {"--registers 256"}},
         {{"convert", photo, "-o", out, "--registers", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}, {"16"}},
         {{"convert", photo, "-o", out, "--registers2", "-1"}, {"--registers2 -1"}},
+        {{"convert", photo, "-o", out, "--registers", "best"}, {"--registers best", "auto, first"}},
+        {{"convert", photo, "-o", out, "--fit", "stretch"}, {"--fit stretch", "crop, fit, fill"}},
+        {{"convert", photo, "-o", out, "--colors", "0G"}, {"--colors 0G", "hexadecimal"}},
+        {{"convert", photo, "-o", out, "--colors", "100"}, {"--colors 100"}},
+        {{"convert", photo, "-o", out, "--colors2", "1,2,,3"}, {"--colors2 1,2,,3"}},
+        {{"convert", photo, "-o", out, "--colors", "0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,10"}, {"16"}},
+        {{"convert", photo, "-o", out, "--report", "--report"}, {"--report is given twice"}},
+        {{"convert", mic, "-o", out, "--report"}, {"--report", "PC picture"}},
+        {{"convert", mic, "-o", out, "--fit", "fill"}, {"--fit", "PC picture"}},
         {{"convert", mic, "-o", out, "--contrast", "10"}, {"--contrast", "PC picture"}},
         {{"render", photo, "-o", folder.path("a.png"), "--dither", "fan"}, {"--dither"}},
         {{"convert", photo, "-o", folder.path("photo.gr9")}, {photo, targets, "photo.gr9"}},

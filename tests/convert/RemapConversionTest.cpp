@@ -36,6 +36,9 @@ ColorPicture RowPicture(const std::vector<Color>& row, int height = 1)
     return picture;
 }
 
+// The area a picture covers from the top left corner.
+QRect Whole(const ColorPicture& picture) { return QRect(0, 0, picture.width, picture.height); }
+
 std::uint32_t Little32(const FileImage& file, std::size_t at)
 {
     return file[at] | file[at + 1] << 8 | file[at + 2] << 16 | static_cast<std::uint32_t>(file[at + 3]) << 24;
@@ -66,6 +69,64 @@ TEST(RemapChoiceResets, FixedCellsGoBackToTheFirstColour)
     }
 }
 
+TEST(RemapChoiceCells, ChoosableRegistersOfEachType)
+{
+    const auto range = [](int strip, int from, int to) {
+        std::vector<RegisterCell> cells;
+        for (int cell = from; cell <= to; ++cell)
+            cells.push_back({strip, cell});
+        return cells;
+    };
+    std::vector<RegisterCell> raw = range(0, 1, 3);
+    for (const RegisterCell cell : range(1, 1, 3))
+        raw.push_back(cell);
+    const std::pair<RemapTarget, std::vector<RegisterCell>> cases[] = {
+        {RemapTarget::MIC, range(0, 0, 3)}, {RemapTarget::INP, range(0, 1, 3)}, {RemapTarget::G10, range(0, 0, 8)},
+        {RemapTarget::RAW, raw},            {RemapTarget::HIP, {}},             {RemapTarget::CIN, range(0, 1, 3)},
+        {RemapTarget::RIP, range(0, 1, 8)}, {RemapTarget::PZM, {}},
+    };
+    for (const auto& [type, cells] : cases)
+        EXPECT_EQ(ChoosableRegisters(type), cells) << static_cast<int>(type);
+}
+
+TEST(RemapChoiceCells, HeldAtariColoursStandForTheListEntry)
+{
+    ColorPicture source(3, 1);
+    source.set(1, 0, BuiltIn()[0x96]);
+    source.set(2, 0, BuiltIn()[0x34]);
+    const ColorList list = BuildColorList(source);
+    RemapChoice choice = InitialRemapChoice();
+    choice.Pal0Atari[1] = 0x47; // odd: only G10 keeps it
+    choice.Pal0Atari[5] = 0x20; // beyond MIC's registers
+
+    const RegisterValues mic = RegistersOf(choice, list, BuiltIn());
+    EXPECT_EQ(mic.first[1], 0x46);
+    EXPECT_EQ(mic.first[2], 0x34); // the list's entry
+    EXPECT_EQ(RegisterCellColor(choice, {0, 1}, list, BuiltIn()), BuiltIn()[0x46]);
+    EXPECT_EQ(RegisterCellColor(choice, {0, 2}, list, BuiltIn()), BuiltIn()[0x34]);
+    choice.Target = RemapTarget::G10;
+    EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).first[1], 0x47);
+    EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).first[5], 0x20);
+
+    // A fixed black cell stays black whatever it holds; a reset forgets it.
+    choice.Target = RemapTarget::RAW;
+    choice.Pal0Atari[0] = choice.Pal1Atari[0] = 0x0E;
+    EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).first[0], 0);
+    ResetFixedCells(choice);
+    EXPECT_FALSE(choice.Pal0Atari[0] || choice.Pal1Atari[0]);
+
+    // Assigning registers fills the type's choosable cells alone.
+    RegisterValues chosen;
+    chosen.first = {0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E, 0x10, 0x12, 0x14, 0x16, 0x18, 0x1A, 0x1C, 0x1E, 0x20};
+    chosen.second = chosen.first;
+    AssignRegisters(choice, chosen);
+    EXPECT_FALSE(choice.Pal0Atari[0]);
+    EXPECT_EQ(choice.Pal0Atari[3], 0x08);
+    EXPECT_EQ(choice.Pal1Atari[2], 0x06);
+    EXPECT_EQ(choice.Pal0Atari[4], std::nullopt);
+    EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).second[3], 0x08);
+}
+
 TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
 {
     // MIC: slotColors 1..3 distinct, every other slot the background of slot 0.
@@ -73,7 +134,7 @@ TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
     const TargetSlots slotColors = SlotsWith(background, {{1, red}, {2, Grey(100)}, {3, Grey(200)}});
     const ColorPicture source = RowPicture({background, background, red, red, MakeColor(190, 10, 0), Grey(0)}, 2);
 
-    const RemapOutput output = MatchToSlots(RemapTarget::MIC, slotColors, source, source.width, source.height);
+    const RemapOutput output = MatchToSlots(RemapTarget::MIC, slotColors, source, Whole(source));
     EXPECT_EQ(output.Preview.width, 320);
     EXPECT_EQ(output.Preview.height, 192);
     EXPECT_EQ(output.UsedSlotCount, 2); // the filler's last slot (255) and slot 1
@@ -91,7 +152,7 @@ TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
 TEST(RemapMatching, HandOverBitmapHeaderIsAPlainEightBitWindowsBitmap)
 {
     const TargetSlots slotColors = SlotsWith(Grey(0), {{5, MakeColor(1, 2, 3)}});
-    const RemapOutput output = MatchToSlots(RemapTarget::RIP, slotColors, RowPicture({Grey(9)}), 1, 1);
+    const RemapOutput output = MatchToSlots(RemapTarget::RIP, slotColors, RowPicture({Grey(9)}), QRect(0, 0, 1, 1));
     const FileImage bmp = WriteRemapResult(output);
 
     ASSERT_EQ(bmp.size(), 1078u + 320u * 238u);
@@ -146,7 +207,7 @@ TEST(RemapMatching, PerTypeMixesOfNeighbouringPixels)
         for (const int level : c.levels)
             row.push_back(Grey(level));
         const ColorPicture source = RowPicture(row);
-        const RemapOutput output = MatchToSlots(c.type, greys, source, source.width, 1);
+        const RemapOutput output = MatchToSlots(c.type, greys, source, QRect(0, 0, source.width, 1));
         EXPECT_EQ(output.Preview.at(2 * c.column, 0), Grey(c.expected)) << c.name;
         EXPECT_EQ(output.Preview.at(2 * c.column + 1, 0), Grey(c.expected)) << c.name;
     }
@@ -156,13 +217,13 @@ TEST(RemapMatching, SourceIsCutAtTheTypesSizeAndSmallerSourcesLeaveSlot0)
 {
     const TargetSlots slotColors = SlotsWith(Grey(0), {{1, Grey(255)}});
     const ColorPicture white(400, 300, Grey(255));
-    const RemapOutput large = MatchToSlots(RemapTarget::INP, slotColors, white, white.width, white.height);
+    const RemapOutput large = MatchToSlots(RemapTarget::INP, slotColors, white, Whole(white));
     EXPECT_EQ(large.Preview.width, 320);
     EXPECT_EQ(large.Preview.height, 200);
     EXPECT_EQ(large.Preview.at(319, 199), Grey(255));
 
     const ColorPicture narrow(100, 10, Grey(255));
-    const RemapOutput small = MatchToSlots(RemapTarget::INP, slotColors, narrow, narrow.width, narrow.height);
+    const RemapOutput small = MatchToSlots(RemapTarget::INP, slotColors, narrow, Whole(narrow));
     EXPECT_EQ(small.Preview.at(99, 9), Grey(255));
     EXPECT_EQ(small.Preview.at(100, 9), Grey(0)) << "picture column 50 on keeps slot 0";
     EXPECT_EQ(small.Preview.at(0, 10), Grey(0));
@@ -197,6 +258,25 @@ TEST(RemapImageWhole, DitheringRespectsTheSourceSize)
     const RemapOutput output = RemapImage(choice, list, source, BuiltIn());
     EXPECT_EQ(output.Preview.at(100, 0), output.Slots[0]);
     EXPECT_EQ(output.Preview.at(0, 20), output.Slots[0]);
+}
+
+TEST(RemapImageWhole, TheMarginShowsSlot0AndIsNeitherConvertedNorDithered)
+{
+    // White within the covered area, red in the margin the fit left; the
+    // margin's own pixels never count.
+    ColorPicture source(320, 192, MakeColor(255, 0, 0));
+    const QRect covered(32, 0, 256, 192);
+    for (int y = 0; y < source.height; ++y)
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            source.set(x, y, MakeColor(255, 255, 255));
+    const TargetSlots slotColors = SlotsWith(Grey(0), {{1, Grey(255)}, {2, MakeColor(255, 0, 0)}});
+    for (const int dither : {0, 1}) {
+        const RemapOutput output = RemapWithSlots(RemapTarget::MIC, dither, slotColors, source, covered);
+        for (const int x : {0, 31, 288, 319})
+            EXPECT_EQ(output.Preview.at(x, 100), Grey(0)) << x;
+        for (const int x : {32, 160, 287})
+            EXPECT_EQ(output.Preview.at(x, 100), Grey(255)) << x;
+    }
 }
 
 TEST(RemapImageConversion, ColourListOfAToolkitPictureReadsEveryRowInOrder)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,16 @@ struct RemapFixture {
     }
 
     QColor stripCell(int n, int i) const { return strip(n)->image().pixelColor(CellCentre(i)); }
+    QPushButton* bestColors() const { return dialog->findChild<QPushButton*>("BestColors"); }
+
+    // Clicks "Best Colors" and waits for its answer, which comes from
+    // another thread while the dialog goes on answering.
+    void chooseBestColors() const
+    {
+        click(bestColors(), {5, 5});
+        EXPECT_FALSE(bestColors()->isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isChoosingColors(); }, 10000));
+    }
 };
 
 TEST(RemapDialog, EachShowingStartsFromTheSameState)
@@ -135,6 +146,8 @@ TEST(RemapDialog, EachShowingStartsFromTheSameState)
         EXPECT_EQ(f.dialog->windowTitle(), "Remap Colors");
         EXPECT_TRUE(f.item("MIC (4 colors)")->isChecked());
         EXPECT_TRUE(f.item("None")->isChecked());
+        EXPECT_TRUE(f.item("Crop")->isChecked());
+        EXPECT_TRUE(f.bestColors()->isEnabled());
         for (const char* name : {"Brightness", "Contrast", "Saturation"})
             EXPECT_EQ(f.edit(name)->value(), 0) << name;
         EXPECT_EQ(f.dialog->findChild<QSlider*>("BrightnessTrack")->value(), 256);
@@ -176,6 +189,7 @@ TEST(RemapDialog, EachShowingStartsFromTheSameState)
     f.click(f.strip(1), CellCentre(2));
     f.click(f.grid(), CellCentre(5, 1));
     f.choose("Stucki");
+    f.choose("Fill");
     f.edit("Contrast")->setValue(40);
     ASSERT_TRUE(f.dialog->refreshTimer().isActive());
     f.dialog->begin(SixColourSource(), BuiltIn());
@@ -360,6 +374,83 @@ TEST(RemapDialog, HintsDescribeTheColourUnderThePointer)
     f.hover(f.strip(0), CellCentre(3));
     f.hover(f.strip(0), CellCentre(1));
     EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), "C8"));
+}
+
+// Four quarters, each one Atari colour none of which is among the first
+// colours of the source's list: its top left quarter is a gradient.
+QImage AtariQuarters(QSize size)
+{
+    constexpr std::array<int, 4> values = {0x96, 0x0E, 0x34, 0xC8};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, ToQColor(BuiltIn()[values[(2 * y >= size.height()) * 2 +
+                                                                 (2 * x >= size.width())]]));
+    return image;
+}
+
+TEST(RemapDialog, BestColorsFillsTheStripsWithAtariColours)
+{
+    constexpr std::array<int, 4> values = {0x96, 0x0E, 0x34, 0xC8};
+    RemapFixture f(AtariQuarters({320, 192}));
+    f.choose("Floyd Steinberg");
+    f.click(f.strip(0), CellCentre(2));
+    f.chooseBestColors();
+    EXPECT_TRUE(f.bestColors()->isEnabled());
+
+    // The registers are the four colours, each cell showing its Atari colour.
+    std::set<int> registers, shown;
+    for (int i = 0; i < 4; ++i) {
+        registers.insert(AverageColorAtari(f.dialog->result().Slots[i], BuiltIn()));
+        shown.insert(AverageColorAtari(MakeColor(f.stripCell(0, i).red(), f.stripCell(0, i).green(),
+                                                 f.stripCell(0, i).blue()),
+                                       BuiltIn()));
+    }
+    EXPECT_EQ(registers, std::set<int>(values.begin(), values.end()));
+    EXPECT_EQ(shown, registers);
+    EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Preview")), UniqueColors(4));
+    const int value = AverageColorAtari(f.dialog->result().Slots[1], BuiltIn());
+    f.hover(f.strip(0), CellCentre(3));
+    f.hover(f.strip(0), CellCentre(1));
+    EXPECT_EQ(Hint(f.strip(0)),
+              Description(BuiltIn()[value], QString("%1").arg(value, 2, 16, QChar('0')).toUpper().toLatin1().data()));
+
+    // A cell can be given a colour of the source afterwards.
+    f.click(f.strip(0), CellCentre(1));
+    f.click(f.grid(), CellCentre(0));
+    EXPECT_EQ(f.stripCell(0, 1), f.grid()->image().pixelColor(CellCentre(0)));
+
+    // HIP and PZM have no registers to choose.
+    f.choose("HIP (30 colors)");
+    EXPECT_FALSE(f.bestColors()->isEnabled());
+    f.choose("RAW (16 colors)");
+    EXPECT_TRUE(f.bestColors()->isEnabled());
+    f.chooseBestColors();
+    EXPECT_EQ(f.stripCell(0, 0), QColor(Qt::black));
+    EXPECT_EQ(f.stripCell(1, 0), QColor(Qt::black));
+}
+
+TEST(RemapDialog, FitScalesTheSourceToTheTypesPicture)
+{
+    RemapFixture f(AtariQuarters({640, 476}));
+    EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 238));
+    // Cropped, the left picture is the source's top left quarter alone.
+    EXPECT_EQ(f.dialog->adjustedSource().pixelColor(319, 237), ToQColor(BuiltIn()[0x96]));
+
+    f.choose("Fit");
+    EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 192));
+    // 640 x 476 fits as 258 x 192, centred on a margin in slot 0's colour.
+    EXPECT_EQ(f.dialog->adjustedSource().pixelColor(40, 20), ToQColor(BuiltIn()[0x96]));
+    EXPECT_EQ(f.dialog->adjustedSource().pixelColor(280, 170), ToQColor(BuiltIn()[0xC8]));
+    EXPECT_EQ(f.dialog->result().Preview.at(10, 100), f.dialog->result().Slots[0]);
+
+    // Each type fits the source to its own lines.
+    f.choose("RIP (144 colors)");
+    EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 238));
+    f.choose("Fill");
+    EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 238));
+    EXPECT_EQ(f.dialog->adjustedSource().pixelColor(0, 0), ToQColor(BuiltIn()[0x96]));
+    EXPECT_EQ(f.dialog->result().Preview.height, 238);
 }
 
 struct SourceCase {

@@ -73,7 +73,7 @@ TEST(ExportCli, AFailureIsOneLineAndLeavesNoFile)
 
     const CliRun misuse = RunCli({"render", Hip, "-o", folder.path("out.png"), "--indexed"});
     EXPECT_EQ(misuse.Status, 1);
-    EXPECT_NE(misuse.Err.find("--indexed applies only to convert and import"), std::string::npos) << misuse.Err;
+    EXPECT_NE(misuse.Err.find("--indexed applies only to convert, import and effect"), std::string::npos) << misuse.Err;
 }
 
 } // namespace

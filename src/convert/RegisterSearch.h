@@ -1,0 +1,44 @@
+#pragma once
+
+#include "convert/RemapConversion.h"
+
+namespace qw {
+
+// The automatic choice of a type's registers: the values with which the
+// converted picture comes as close to the adjusted source as the search can
+// bring it, by the mean CIE76 difference of the picture as it is shown
+// (two-layer types blend their registers, so the registers are chosen, not
+// the slots). Any Atari colour a register may hold is tried, not only the
+// colours of the source.
+//
+// How: the source is boiled down to a sample (ConversionSample), which also
+// models how the editor shows the layers of CIN and RIP. The k-means
+// registers are the start (and, for the two-layer types, also the best
+// order of them and the clustering of a more vivid source); from each, every
+// free register in turn takes the value that brings the sample closest, and
+// the rounds repeat until no register changes. Last, the conversion itself,
+// with the dither chosen, decides among the results and the plain
+// clustering, which is thus never beaten by the choice. The same source
+// always gives the same registers.
+struct RegisterSearch {
+    RemapTarget Target = RemapTarget::MIC;
+    int DitherItem = 0;
+    // Cells whose colour is given (bit 0 is cleared except in G10); the search
+    // chooses only the others.
+    RegisterOverrides PinnedFirst{};
+    RegisterOverrides PinnedSecond{};
+};
+
+// The registers for the adjusted source as the fit placed it (the covered
+// area shows the source). Cells the type keeps black stay 0; a type without
+// registers to choose (HIP, PZM) gives all zeroes.
+RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture& adjusted, const QRect& covered,
+                               const AtariColors& palette);
+
+// The mean difference of the picture as the editor shows the conversion
+// with these registers (ShownPicture) from the adjusted source, over the
+// covered area: what the final decision compares.
+double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValues& registers,
+                            const ColorPicture& adjusted, const QRect& covered, const AtariColors& palette);
+
+} // namespace qw

@@ -1,0 +1,122 @@
+// The automatic choice of the colour registers: each type's rules, pictures
+// whose best registers are known, and the cells the caller gives.
+#include "convert/KMeansRegisters.h"
+#include "convert/RegisterSearch.h"
+#include "palette/AtariPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace qw::test {
+namespace {
+
+const AtariColors& BuiltIn()
+{
+    static const Palette palette;
+    return palette.AtariPalette;
+}
+
+constexpr QRect Whole(0, 0, 320, 192);
+
+// Smooth colours over the whole picture: every register has work to do.
+ColorPicture Gradients()
+{
+    ColorPicture picture(320, 192);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.set(x, y, MakeColor(x * 255 / 319, y * 255 / 191, 255 - (x + y) * 255 / 510));
+    return picture;
+}
+
+// Four quarters, each one Atari colour.
+ColorPicture Quarters(const std::array<AtariValue, 4>& values)
+{
+    ColorPicture picture(320, 192);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.set(x, y, BuiltIn()[values[(y >= 96) * 2 + (x >= 160)]]);
+    return picture;
+}
+
+std::vector<AtariValue> Sorted(std::vector<AtariValue> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+TEST(RegisterSearch, MicTakesExactlyTheFourColoursOfABlockPicture)
+{
+    const std::array<AtariValue, 4> values = {0x96, 0x0E, 0x34, 0xC8};
+    for (const int dither : {0, 1}) {
+        const RegisterValues chosen =
+            ChooseRegisters({RemapTarget::MIC, dither, {}, {}}, Quarters(values), Whole, BuiltIn());
+        EXPECT_EQ(Sorted({chosen.first.begin(), chosen.first.begin() + 4}), Sorted({values.begin(), values.end()}))
+            << DitherItemNames[dither];
+        EXPECT_EQ(ConversionDifference(RemapTarget::MIC, dither, chosen, Quarters(values), Whole, BuiltIn()), 0);
+    }
+}
+
+TEST(RegisterSearch, EveryTypeKeepsItsRules)
+{
+    const ColorPicture source = Gradients();
+    for (int t = 0; t < RemapTargetCount; ++t) {
+        const auto type = static_cast<RemapTarget>(t);
+        const std::vector<RegisterCell> choosable = ChoosableRegisters(type);
+        const RegisterValues searched = ChooseRegisters({type, 0, {}, {}}, source, Whole, BuiltIn());
+        const RegisterValues clustered = KMeansRegisters(type, SampleConversion(type, source, Whole), BuiltIn());
+        for (const RegisterValues& registers : {searched, clustered}) {
+            for (int strip = 0; strip < 2; ++strip) {
+                for (int cell = 0; cell < 16; ++cell) {
+                    const AtariValue value = RegisterAt(registers, {strip, cell});
+                    const bool chosen = std::count(choosable.begin(), choosable.end(), RegisterCell{strip, cell}) > 0;
+                    // Fixed black cells, cells the type has not and all of
+                    // HIP's and PZM's stay 0.
+                    if (!chosen) {
+                        EXPECT_EQ(value, 0) << t << " strip " << strip << " cell " << cell;
+                    } else if (!KeepsOddLuminance(type)) {
+                        EXPECT_EQ(value % 2, 0) << t << " strip " << strip << " cell " << cell;
+                    }
+                }
+            }
+        }
+        // The blends of the two-layer types need their registers apart.
+        if (choosable.size() > 1) {
+            std::vector<AtariValue> values;
+            for (const RegisterCell cell : choosable)
+                values.push_back(RegisterAt(searched, cell));
+            EXPECT_GT(std::set<AtariValue>(values.begin(), values.end()).size(), 2u) << t;
+        }
+    }
+    // RAW's second strip is chosen too.
+    const RegisterValues raw = ChooseRegisters({RemapTarget::RAW, 0, {}, {}}, source, Whole, BuiltIn());
+    EXPECT_TRUE(raw.second[1] || raw.second[2] || raw.second[3]);
+}
+
+TEST(RegisterSearch, OnlyG10KeepsAnOddLuminance)
+{
+    // A picture of one odd Atari colour: G10 takes it, the others its even neighbour.
+    const ColorPicture odd(320, 192, BuiltIn()[0x47]);
+    EXPECT_EQ(ChooseRegisters({RemapTarget::G10, 0, {}, {}}, odd, Whole, BuiltIn()).first[0], 0x47);
+    const RegisterValues mic = ChooseRegisters({RemapTarget::MIC, 0, {}, {}}, odd, Whole, BuiltIn());
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(mic.first[r] % 2, 0) << r;
+}
+
+TEST(RegisterSearch, GivenCellsKeepTheirColourAndTheOthersWorkAroundThem)
+{
+    const std::array<AtariValue, 4> values = {0x96, 0x0E, 0x34, 0xC8};
+    RegisterSearch search{RemapTarget::MIC, 0, {}, {}};
+    search.PinnedFirst[2] = 0x35; // bit 0 is cleared
+    const RegisterValues chosen = ChooseRegisters(search, Quarters(values), Whole, BuiltIn());
+    EXPECT_EQ(chosen.first[2], 0x34);
+    EXPECT_EQ(Sorted({chosen.first.begin(), chosen.first.begin() + 4}), Sorted({values.begin(), values.end()}));
+
+    // The same source always gives the same registers.
+    const RegisterValues again = ChooseRegisters(search, Quarters(values), Whole, BuiltIn());
+    EXPECT_EQ(again.first, chosen.first);
+}
+
+} // namespace
+} // namespace qw::test
