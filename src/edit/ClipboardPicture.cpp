@@ -2,7 +2,7 @@
 
 #include "core/OpaqueImage.h"
 #include "core/PixelModel.h"
-#include "edit/MatchColor.h"
+#include "core/CellMatcher.h"
 
 #include <QMimeData>
 #include <QtEndian>
@@ -43,12 +43,12 @@ std::optional<PictureBitmap> Decode(const QByteArray& bytes)
 PictureBitmap Matched(const QImage& image, const Canvas& target)
 {
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    ColorMatcher matcher(target);
+    CellMatcher matcher(target);
     PictureBitmap picture((opaque.width() + 1) & ~1, opaque.height());
     for (int y = 0; y < opaque.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
         for (int x = 0; x < opaque.width(); x += 2) {
-            const std::uint8_t value = matcher.MatchColor(MakeColor(qRed(in[x]), qGreen(in[x]), qBlue(in[x])));
+            const std::uint8_t value = matcher.PixelValue(MakeColor(qRed(in[x]), qGreen(in[x]), qBlue(in[x])));
             PutColumn(picture, x, y, target.colorOf(value), value);
         }
     }

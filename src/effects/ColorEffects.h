@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/CellMatcher.h"
+#include "core/CellMatcher.h"
 #include "effects/EffectImage.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PictureBitmap.h"
-#include "effects/CellMatcher.h"
+#include "core/CellMatcher.h"
 #include "effects/EffectImage.h"
 #include "effects/EffectParams.h"
 

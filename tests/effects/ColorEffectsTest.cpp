@@ -1,6 +1,6 @@
 #include "support/TestPicture.h"
 
-#include "effects/CellMatcher.h"
+#include "core/CellMatcher.h"
 #include "effects/ColorEffects.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/TestPicture.h"
 
+#include "core/CellMatcher.h"
 #include "core/ColorGrid.h"
-#include "edit/MatchColor.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ namespace qw::test {
 namespace {
 
 // The value of every allowed cell of every kind: its own colour matches a
-// value that shows exactly that colour (the cell itself unless an earlier
-// cell shows the same colour).
-TEST(MatchColor, EveryAllowedCellMatchesItsOwnColour)
+// value that shows exactly that colour (the cell itself unless another cell
+// shows the same colour).
+TEST(CellMatcher, EveryAllowedCellsColourGivesAValueShowingIt)
 {
     for (const PictureKind& kind : Kinds()) {
         SCOPED_TRACE(kind.Name);
@@ -19,15 +19,14 @@ TEST(MatchColor, EveryAllowedCellMatchesItsOwnColour)
         const Canvas canvas = picture.canvas();
         ColorGrid grid;
         BuildCellTable(grid, canvas);
-        ColorMatcher matcher(canvas);
+        CellMatcher matcher(canvas);
         for (int index = 0; index < 256; ++index) {
             if (!grid.CellAllowed[index])
                 continue;
             const Color color = grid.CellColors[index];
-            const std::uint8_t value = MatchColor(grid, kind.PairedCells, color);
+            const std::uint8_t value = matcher.PixelValue(color);
             EXPECT_EQ(canvas.colorOf(value), color) << "cell " << index;
-            EXPECT_EQ(matcher.MatchColor(color), value);
-            EXPECT_EQ(matcher.MatchColor(color), value) << "the remembered match";
+            EXPECT_EQ(matcher.PixelValue(color), value) << "the remembered match";
         }
     }
 }
@@ -39,20 +38,20 @@ struct NearCase {
     std::uint8_t value;
 };
 
-class MatchColorNearest : public testing::TestWithParam<NearCase> {};
+class PixelValueNearest : public testing::TestWithParam<NearCase> {};
 
 // Registers $00 (black), $0F (white), $24, $86 in both layers.
-TEST_P(MatchColorNearest, TakesTheNearestColourTheKindCanShow)
+TEST_P(PixelValueNearest, TakesTheNearestColourTheKindCanShow)
 {
     const NearCase& c = GetParam();
     TestPicture picture = TestPicture::New(c.type);
     picture.doc().Colors1 = picture.doc().Colors2 = {0x00, 0x0F, 0x24, 0x86};
-    ColorMatcher matcher(picture.canvas());
-    EXPECT_EQ(matcher.MatchColor(c.color), c.value);
+    CellMatcher matcher(picture.canvas());
+    EXPECT_EQ(matcher.PixelValue(c.color), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, MatchColorNearest,
+    Kinds, PixelValueNearest,
     testing::Values(NearCase{"mic_near_white", mic, MakeColor(250, 245, 240), 0x10},
                     NearCase{"mic_near_black", mic, MakeColor(8, 4, 0), 0x00}),
     [](const testing::TestParamInfo<NearCase>& info) { return std::string(info.param.name); });

@@ -63,11 +63,17 @@ public:
     // effects read and match HIP pictures.
     std::uint8_t AverageHIPPixel(Color color);
 
+    // The pixel value whose colour is nearest, for writing straight into a
+    // bitmap: the nearest cell, taken as its colour pair where the kind's
+    // cells stand for pairs.
+    std::uint8_t PixelValue(Color color);
+
     // The colour the grid shows for a cell given as column * 16 + row.
     Color colorOfCell(std::uint8_t cell) const { return grid_.CellColors[(cell & 15) * 16 + (cell >> 4)]; }
 
 private:
     ColorGrid grid_;
+    bool pairedCells_;
     // The allowed cells in row order, their channels in arrays of their own
     // so that the distances to all of them are computed side by side.
     std::vector<int> red_, green_, blue_;

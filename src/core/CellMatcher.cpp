@@ -1,4 +1,6 @@
-#include "effects/CellMatcher.h"
+#include "core/CellMatcher.h"
+
+#include "core/PixelModel.h"
 
 namespace qw {
 
@@ -21,7 +23,7 @@ void CellsByColor::insert(Color color, std::uint8_t cell)
     entries_[i] = Entry{color, cell};
 }
 
-CellMatcher::CellMatcher(const Canvas& canvas)
+CellMatcher::CellMatcher(const Canvas& canvas) : pairedCells_(canvas.Kind.PairedCells)
 {
     BuildCellTable(grid_, canvas);
     for (int index = 0; index < 256; ++index) {
@@ -68,6 +70,11 @@ std::uint8_t CellMatcher::AverageHIPPixel(Color color)
     const std::uint8_t cell = qw::AverageHIPPixel(grid_, color);
     averaged_.insert(color, cell);
     return cell;
+}
+
+std::uint8_t CellMatcher::PixelValue(Color color)
+{
+    return pairedCells_ ? HIPPixel(AverageHIPPixel(color)) : MatchColor(color);
 }
 
 } // namespace qw
