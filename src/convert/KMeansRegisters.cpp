@@ -1,5 +1,7 @@
 #include "convert/KMeansRegisters.h"
 
+#include "convert/KeptRegisterValues.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -99,7 +101,7 @@ RegisterValues KMeansRegisters(RemapTarget type, const ConversionSample& sample,
     std::vector<LabColor> centres = LightnessQuantiles(sample.Units, static_cast<int>(cells.size()));
     Cluster(sample.Units, centres);
     std::stable_sort(centres.begin(), centres.end(), [](const LabColor& a, const LabColor& b) { return a.L < b.L; });
-    const std::vector<AtariValue> allowed = AllowedRegisterValues(type);
+    const std::vector<AtariValue> allowed = KeptRegisterValues(type, palette);
     for (std::size_t k = 0; k < cells.size(); ++k)
         RegisterAt(registers, cells[k]) = NearestAllowed(centres[k], allowed, palette);
     return registers;

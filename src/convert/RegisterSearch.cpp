@@ -3,6 +3,7 @@
 #include "convert/ColorDifference.h"
 #include "convert/ConversionSample.h"
 #include "convert/KMeansRegisters.h"
+#include "convert/KeptRegisterValues.h"
 
 #include <algorithm>
 #include <array>
@@ -125,7 +126,7 @@ class Descent {
 public:
     Descent(RemapTarget type, const ConversionSample& sample, const AtariColors& palette)
         : type_(type), sample_(sample), palette_(palette), matches_(MatchesOf(sample)),
-          allowed_(AllowedRegisterValues(type))
+          allowed_(KeptRegisterValues(type, palette))
     {
     }
 

@@ -8,8 +8,8 @@ namespace qw {
 // converted picture comes as close to the adjusted source as the search can
 // bring it, by the mean CIE76 difference of the picture as it is shown
 // (two-layer types blend their registers, so the registers are chosen, not
-// the slots). Any Atari colour a register may hold is tried, not only the
-// colours of the source.
+// the slots). Any Atari colour a register may hold and the editor keeps
+// (KeptRegisterValues) is tried, not only the colours of the source.
 //
 // How: the source is boiled down to a sample (ConversionSample), which also
 // models how the editor shows the layers of CIN and RIP. The k-means

@@ -68,15 +68,6 @@ std::vector<RegisterCell> ChoosableRegisters(RemapTarget type)
 
 bool KeepsOddLuminance(RemapTarget type) { return type == RemapTarget::G10; }
 
-std::vector<AtariValue> AllowedRegisterValues(RemapTarget type)
-{
-    const int step = KeepsOddLuminance(type) ? 1 : 2;
-    std::vector<AtariValue> values;
-    for (int value = 0; value < 256; value += step)
-        values.push_back(static_cast<AtariValue>(value));
-    return values;
-}
-
 AtariValue RegisterValueFor(RemapTarget type, AtariValue color)
 {
     return KeepsOddLuminance(type) ? color : static_cast<AtariValue>(color & 0xFE);

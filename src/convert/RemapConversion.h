@@ -88,10 +88,6 @@ bool KeepsOddLuminance(RemapTarget type);
 // in G10.
 AtariValue RegisterValueFor(RemapTarget type, AtariValue color);
 
-// Every value a register of the type may take, in ascending order: the even
-// ones, or all 256 for G10.
-std::vector<AtariValue> AllowedRegisterValues(RemapTarget type);
-
 // The register values of the choice: the nearest Atari colour of each cell's
 // ColorList entry, or the Atari colour the cell holds, even except in G10;
 // the cells the type keeps black are 0.

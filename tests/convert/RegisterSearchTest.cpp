@@ -1,6 +1,8 @@
 // The automatic choice of the colour registers: each type's rules, pictures
 // whose best registers are known, and the cells the caller gives.
+#include "convert/ImportRecipes.h"
 #include "convert/KMeansRegisters.h"
+#include "convert/KeptRegisterValues.h"
 #include "convert/RegisterSearch.h"
 #include "palette/AtariPalette.h"
 
@@ -116,6 +118,31 @@ TEST(RegisterSearch, GivenCellsKeepTheirColourAndTheOthersWorkAroundThem)
     // The same source always gives the same registers.
     const RegisterValues again = ChooseRegisters(search, Quarters(values), Whole, BuiltIn());
     EXPECT_EQ(again.first, chosen.first);
+}
+
+TEST(RegisterSearch, ChoosesOnlyColoursTheEditorKeeps)
+{
+    // CIN reads a first-layer hue at luminance 0 back as black; every other
+    // value of every type survives.
+    for (int t = 0; t < RemapTargetCount; ++t) {
+        const auto type = static_cast<RemapTarget>(t);
+        const std::vector<AtariValue> kept = KeptRegisterValues(type, BuiltIn());
+        const std::size_t lost = type == RemapTarget::CIN ? 15 : 0;
+        EXPECT_EQ(kept.size(), (KeepsOddLuminance(type) ? 256u : 128u) - lost) << t;
+        if (type == RemapTarget::CIN)
+            for (int hue = 1; hue < 16; ++hue)
+                EXPECT_EQ(std::count(kept.begin(), kept.end(), 16 * hue), 0) << hue;
+    }
+
+    // A CIN picture that register $C0 would show exactly: the registers chosen
+    // instead read back as they were chosen.
+    const ColorPicture source(320, 192, Blend(0xC0, 0x30, BuiltIn()));
+    const RegisterValues chosen = ChooseRegisters({RemapTarget::CIN, 0, {}, {}}, source, Whole, BuiltIn());
+    const TargetSlots handedOver = TargetColors(RemapTarget::CIN, chosen, BuiltIn());
+    DocumentRecord doc;
+    RecipeFor(ImportConverter::CIN).SetRegisters(PaletteEntries(handedOver), BuiltIn(), doc);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(doc.Colors1[r], chosen.first[r]) << r;
 }
 
 } // namespace

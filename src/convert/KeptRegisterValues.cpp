@@ -1,0 +1,42 @@
+#include "convert/KeptRegisterValues.h"
+
+#include "convert/ImportRecipes.h"
+#include "convert/TargetColors.h"
+
+#include <algorithm>
+
+namespace qw {
+namespace {
+
+// Whether every choosable register set to the value reads back from the
+// hand-over palette as a register of the same colour. Each register reads
+// back from palette entries that blend it with fixed black alone, so one
+// value in all of them tells for each one.
+bool Kept(RemapTarget type, AtariValue value, const AtariColors& palette)
+{
+    const std::vector<RegisterCell> cells = ChoosableRegisters(type);
+    RegisterValues registers;
+    for (const RegisterCell cell : cells)
+        RegisterAt(registers, cell) = value;
+    const TargetSlots handedOver = TargetColors(type, registers, palette);
+    DocumentRecord doc;
+    RecipeFor(ConverterFor(type)).SetRegisters(PaletteEntries(handedOver), palette, doc);
+    return std::all_of(cells.begin(), cells.end(), [&](RegisterCell cell) {
+        const AtariValue readBack = (cell.Strip == 0 ? doc.Colors1 : doc.Colors2)[cell.Cell];
+        return palette[readBack] == palette[value];
+    });
+}
+
+} // namespace
+
+std::vector<AtariValue> KeptRegisterValues(RemapTarget type, const AtariColors& palette)
+{
+    const int step = KeepsOddLuminance(type) ? 1 : 2;
+    std::vector<AtariValue> values;
+    for (int value = 0; value < 256; value += step)
+        if (Kept(type, static_cast<AtariValue>(value), palette))
+            values.push_back(static_cast<AtariValue>(value));
+    return values;
+}
+
+} // namespace qw
