@@ -6,7 +6,11 @@
 // Run with --quality to print, instead, how close each way of choosing the
 // registers comes (mean CIE76 difference of the picture as the editor shows
 // it, over the fitted photograph): the dialog's start state, the plain
-// k-means clustering and the automatic choice.
+// k-means clustering and the automatic choice (which weighs the start state
+// too, as the command line's default does). For MIC without dithering it
+// also prints the best that any four registers can do, found by trying every
+// choice on the search's sample: how far the search is from it, and how much
+// room any choice leaves below the clustering.
 //
 // The photographs are those of the Debian package python3-skimage (or the
 // folder QW_PHOTO_DIR names); without them a made-up picture stands in.
@@ -14,6 +18,7 @@
 #include "convert/ColorDifference.h"
 #include "convert/ConversionSample.h"
 #include "convert/KMeansRegisters.h"
+#include "convert/KeptRegisterValues.h"
 #include "convert/RegisterSearch.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
@@ -25,9 +30,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +129,61 @@ double ShownDifference(const Fitted& fitted, RemapTarget type, int ditherItem, c
     return MeanDeltaE(fitted.Adjusted, Shown(output), fitted.Covered);
 }
 
+// The four MIC registers with which the sample, matched without dithering as
+// the conversion matches it (nearest by squared RGB distance), comes closest
+// to the source: every choice of four values tried, three fixed at a time
+// and the fourth run over the rest.
+RegisterValues BestMicRegisters(const Fitted& fitted, const AtariColors& palette)
+{
+    const ConversionSample sample = SampleConversion(RemapTarget::MIC, fitted.Adjusted, fitted.Covered);
+    const std::vector<AtariValue> values = KeptRegisterValues(RemapTarget::MIC, palette);
+    const std::size_t units = sample.Units.size(), count = values.size();
+    // Per value and unit: the squared RGB distance of the unit's match and the weighted difference.
+    std::vector<std::vector<float>> distance(count, std::vector<float>(units)), cost(count, std::vector<float>(units));
+    for (std::size_t v = 0; v < count; ++v) {
+        const Color c = palette[values[v]];
+        const LabColor lab = LabOf(c);
+        for (std::size_t u = 0; u < units; ++u) {
+            const SampleMatch& m = sample.Matches[sample.Units[u].HighMatch];
+            const float dr = m.Red - RedOf(c), dg = m.Green - GreenOf(c), db = m.Blue - BlueOf(c);
+            distance[v][u] = dr * dr + dg * dg + db * db;
+            cost[v][u] = sample.Units[u].Weight * DeltaE(sample.Units[u].Target, lab);
+        }
+    }
+    // Keeps, unit by unit, the nearer of the kept colour and value v.
+    const auto nearer = [&](std::size_t v, const std::vector<float>& keptDistance, const std::vector<float>& keptCost,
+                            std::vector<float>& toDistance, std::vector<float>& toCost) {
+        for (std::size_t u = 0; u < units; ++u) {
+            const bool closer = distance[v][u] < keptDistance[u];
+            toDistance[u] = closer ? distance[v][u] : keptDistance[u];
+            toCost[u] = closer ? cost[v][u] : keptCost[u];
+        }
+    };
+    std::vector<float> d2(units), c2(units), d3(units), c3(units);
+    double best = std::numeric_limits<double>::infinity();
+    std::array<std::size_t, 4> chosen{};
+    for (std::size_t a = 0; a < count; ++a)
+        for (std::size_t b = a + 1; b < count; ++b) {
+            nearer(b, distance[a], cost[a], d2, c2);
+            for (std::size_t c = b + 1; c < count; ++c) {
+                nearer(c, d2, c2, d3, c3);
+                for (std::size_t d = c + 1; d < count; ++d) {
+                    float sum = 0;
+                    for (std::size_t u = 0; u < units; ++u)
+                        sum += distance[d][u] < d3[u] ? cost[d][u] : c3[u];
+                    if (sum < best) {
+                        best = sum;
+                        chosen = {a, b, c, d};
+                    }
+                }
+            }
+        }
+    RegisterValues registers;
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        registers.first[k] = values[chosen[k]];
+    return registers;
+}
+
 int PrintQualityTable()
 {
     const Palette palette;
@@ -134,22 +196,27 @@ int PrintQualityTable()
         for (const RemapTarget type : SearchedTypes) {
             const Fitted fitted = FitFor(photo.Image, type);
             std::printf("%-18s %-4s |", photo.Name.c_str(), TypeNames[static_cast<int>(type)]);
+            const RegisterValues kmeans =
+                KMeansRegisters(type, SampleConversion(type, fitted.Adjusted, fitted.Covered), colors);
             for (const int dither : {0, FloydSteinberg}) {
                 RemapChoice start = InitialRemapChoice();
                 start.Target = type;
                 start.DitherItem = dither;
                 ResetFixedCells(start);
-                const double startDifference =
-                    ShownDifference(fitted, type, dither, RegistersOf(start, list, colors), colors);
-                const RegisterValues kmeans =
-                    KMeansRegisters(type, SampleConversion(type, fitted.Adjusted, fitted.Covered), colors);
+                const RegisterValues startRegisters = RegistersOf(start, list, colors);
+                const double startDifference = ShownDifference(fitted, type, dither, startRegisters, colors);
                 const double kmeansDifference = ShownDifference(fitted, type, dither, kmeans, colors);
                 const RegisterValues chosen =
-                    ChooseRegisters({type, dither, {}, {}}, fitted.Adjusted, fitted.Covered, colors);
+                    ChooseRegisters({type, dither, {}, {}, {startRegisters}}, fitted.Adjusted, fitted.Covered, colors);
                 const double autoDifference = ShownDifference(fitted, type, dither, chosen, colors);
                 std::printf(" %6.2f %6.2f %6.2f %3.0f%% %3.0f%% |", startDifference, kmeansDifference, autoDifference,
                             100 * (1 - autoDifference / startDifference),
                             100 * (1 - autoDifference / kmeansDifference));
+            }
+            if (type == RemapTarget::MIC) {
+                const double best = ShownDifference(fitted, type, 0, BestMicRegisters(fitted, colors), colors);
+                std::printf(" best of all choices, dither none: %.2f (%.0f%% below k-means)", best,
+                            100 * (1 - best / ShownDifference(fitted, type, 0, kmeans, colors)));
             }
             std::printf("\n");
             std::fflush(stdout);

@@ -46,7 +46,9 @@ void ChooseOpenCells(RemapChoice& choice, const RemapSettings& settings, const C
                      const RemappedSource& source, const AtariColors& palette)
 {
     const RegisterValues given = RegistersOf(choice, list, palette);
-    RegisterSearch search{choice.Target, choice.DitherItem, {}, {}};
+    // The start state, which the option "first" would convert with, is also
+    // weighed: on a dark photograph dithered, it can be the closest.
+    RegisterSearch search{choice.Target, choice.DitherItem, {}, {}, {given}};
     for (const RegisterCell cell : ChoosableRegisters(choice.Target))
         if (GivenCell(settings, cell))
             (cell.Strip == 0 ? search.PinnedFirst : search.PinnedSecond)[cell.Cell] = RegisterAt(given, cell);

@@ -324,9 +324,19 @@ RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture&
     if (BlendsRegisters(type))
         descendFrom(withGiven(KMeansRegisters(type, MoreVivid(sample), palette)));
 
+    const std::vector<AtariValue> kept = KeptRegisterValues(type, palette);
+    for (const RegisterValues& own : search.AlsoTry) {
+        const RegisterValues registers = withGiven(own);
+        if (std::all_of(free.begin(), free.end(), [&](RegisterCell cell) {
+                return std::binary_search(kept.begin(), kept.end(), RegisterAt(registers, cell));
+            }))
+            candidates.push_back(registers);
+    }
+
     // The sample stands for the conversion without its dithering and with
     // its columns merged: the conversion itself, with the dither chosen,
-    // has the last word among the descents and their start.
+    // has the last word among the descents, their start and the caller's
+    // registers.
     RegisterValues best = start;
     double bestDifference = std::numeric_limits<double>::infinity();
     for (const RegisterValues& candidate : candidates) {

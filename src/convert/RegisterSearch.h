@@ -2,6 +2,8 @@
 
 #include "convert/RemapConversion.h"
 
+#include <vector>
+
 namespace qw {
 
 // The automatic choice of a type's registers: the values with which the
@@ -17,8 +19,8 @@ namespace qw {
 // order of them and the clustering of a more vivid source); from each, every
 // free register in turn takes the value that brings the sample closest, and
 // the rounds repeat until no register changes. Last, the conversion itself,
-// with the dither chosen, decides among the results and the plain
-// clustering, which is thus never beaten by the choice. The same source
+// with the dither chosen, decides among the results, the plain clustering
+// and the caller's own registers, none of which thus beats the choice. The same source
 // always gives the same registers.
 struct RegisterSearch {
     RemapTarget Target = RemapTarget::MIC;
@@ -27,6 +29,12 @@ struct RegisterSearch {
     // chooses only the others.
     RegisterOverrides PinnedFirst{};
     RegisterOverrides PinnedSecond{};
+    // Registers the caller has already, such as the remap dialog's start
+    // state: the conversion weighs them with the search's results, so that
+    // the choice never comes out farther from the source than they do. The
+    // pinned cells apply to them too; a set with a colour the editor would
+    // not keep (KeptRegisterValues) is left out.
+    std::vector<RegisterValues> AlsoTry{};
 };
 
 // The registers for the adjusted source as the fit placed it (the covered

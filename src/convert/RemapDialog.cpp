@@ -298,7 +298,9 @@ void RemapDialog::ChooseBestColors()
 {
     if (search_ || ChoosableRegisters(choice_.Target).empty())
         return;
-    const RegisterSearch search{choice_.Target, choice_.DitherItem, {}, {}};
+    // The colours in the strips are weighed too: the button never makes the
+    // picture worse than it is.
+    const RegisterSearch search{choice_.Target, choice_.DitherItem, {}, {}, {RegistersOf(choice_, colors_, palette_)}};
     auto found = std::make_shared<RegisterValues>();
     search_ = QThread::create(
         [search, found, adjusted = adjusted_, covered = covered_, palette = palette_] {

@@ -129,20 +129,45 @@ TEST(RegisterSearch, ChoosesOnlyColoursTheEditorKeeps)
         const std::vector<AtariValue> kept = KeptRegisterValues(type, BuiltIn());
         const std::size_t lost = type == RemapTarget::CIN ? 15 : 0;
         EXPECT_EQ(kept.size(), (KeepsOddLuminance(type) ? 256u : 128u) - lost) << t;
-        if (type == RemapTarget::CIN)
+        if (type == RemapTarget::CIN) {
             for (int hue = 1; hue < 16; ++hue)
                 EXPECT_EQ(std::count(kept.begin(), kept.end(), 16 * hue), 0) << hue;
+        }
     }
 
     // A CIN picture that register $C0 would show exactly: the registers chosen
-    // instead read back as they were chosen.
+    // instead read back as they were chosen,
     const ColorPicture source(320, 192, Blend(0xC0, 0x30, BuiltIn()));
-    const RegisterValues chosen = ChooseRegisters({RemapTarget::CIN, 0, {}, {}}, source, Whole, BuiltIn());
+    // Not even when the caller offers it.
+    RegisterValues offered;
+    offered.first = {0x00, 0xC0, 0x06, 0x0C};
+    const RegisterValues chosen = ChooseRegisters({RemapTarget::CIN, 0, {}, {}, {offered}}, source, Whole, BuiltIn());
     const TargetSlots handedOver = TargetColors(RemapTarget::CIN, chosen, BuiltIn());
     DocumentRecord doc;
     RecipeFor(ImportConverter::CIN).SetRegisters(PaletteEntries(handedOver), BuiltIn(), doc);
     for (int r = 1; r < 4; ++r)
         EXPECT_EQ(doc.Colors1[r], chosen.first[r]) << r;
+}
+
+TEST(RegisterSearch, NeverComesOutFartherThanTheCallersRegisters)
+{
+    // Bright specks on near-black, dithered: the search's own INP registers
+    // sprinkle dither noise that an all-dark set avoids.
+    ColorPicture specks(320, 192, MakeColor(6, 6, 8));
+    for (int y = 0; y < 192; y += 9)
+        for (int x = (y * 7) % 13; x < 320; x += 13)
+            specks.set(x, y, MakeColor(255, 250, 240));
+    RegisterValues dark;
+    dark.first = {0x00, 0x02, 0x04, 0x80};
+    constexpr int FloydSteinberg = 1;
+    const RegisterValues alone = ChooseRegisters({RemapTarget::INP, FloydSteinberg, {}, {}}, specks, Whole, BuiltIn());
+    const RegisterValues weighed =
+        ChooseRegisters({RemapTarget::INP, FloydSteinberg, {}, {}, {dark}}, specks, Whole, BuiltIn());
+    const auto difference = [&](const RegisterValues& registers) {
+        return ConversionDifference(RemapTarget::INP, FloydSteinberg, registers, specks, Whole, BuiltIn());
+    };
+    EXPECT_GT(difference(alone), difference(dark));
+    EXPECT_LE(difference(weighed), difference(dark));
 }
 
 } // namespace
