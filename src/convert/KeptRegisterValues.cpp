@@ -4,6 +4,7 @@
 #include "convert/TargetColors.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace qw {
 namespace {
@@ -27,15 +28,45 @@ bool Kept(RemapTarget type, AtariValue value, const AtariColors& palette)
     });
 }
 
-} // namespace
-
-std::vector<AtariValue> KeptRegisterValues(RemapTarget type, const AtariColors& palette)
+std::vector<AtariValue> ComputeKept(RemapTarget type, const AtariColors& palette)
 {
     const int step = KeepsOddLuminance(type) ? 1 : 2;
     std::vector<AtariValue> values;
     for (int value = 0; value < 256; value += step)
         if (Kept(type, static_cast<AtariValue>(value), palette))
             values.push_back(static_cast<AtariValue>(value));
+    return values;
+}
+
+// RAW's read-back tries every pair of values for each entry, which makes its
+// answer take about a tenth of a second; a search asks several times, and
+// the remap dialog's searches run on their own threads.
+struct KnownValues {
+    RemapTarget Type;
+    AtariColors Palette;
+    std::vector<AtariValue> Values;
+};
+
+// Palettes change only when the user loads or adjusts one.
+constexpr std::size_t KnownLimit = 32;
+
+} // namespace
+
+std::vector<AtariValue> KeptRegisterValues(RemapTarget type, const AtariColors& palette)
+{
+    static std::mutex guard;
+    static std::vector<KnownValues> known;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        for (const KnownValues& entry : known)
+            if (entry.Type == type && entry.Palette == palette)
+                return entry.Values;
+    }
+    std::vector<AtariValue> values = ComputeKept(type, palette);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (known.size() == KnownLimit)
+        known.erase(known.begin());
+    known.push_back({type, palette, values});
     return values;
 }
 
