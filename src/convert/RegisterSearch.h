@@ -20,8 +20,8 @@ namespace qw {
 // free register in turn takes the value that brings the sample closest, and
 // the rounds repeat until no register changes. Last, the conversion itself,
 // with the dither chosen, decides among the results, the plain clustering
-// and the caller's own registers, none of which thus beats the choice. The same source
-// always gives the same registers.
+// and the caller's own registers, none of which thus beats the choice. The
+// same source always gives the same registers.
 struct RegisterSearch {
     RemapTarget Target = RemapTarget::MIC;
     int DitherItem = 0;
