@@ -1,4 +1,5 @@
 #include "effects/Blur.h"
+#include "support/EffectImages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,8 @@ bool WithinOneLevel(Color a, Color b)
 
 EffectImage Checkered(int width, int height)
 {
-    EffectImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.at(x, y) = (x + y) % 2 == 0 ? MakeColor(250, 10, 128) : MakeColor(5, 240, 60);
-    return image;
+    return PaintedImage(width, height,
+                        [](int x, int y) { return (x + y) % 2 == 0 ? MakeColor(250, 10, 128) : MakeColor(5, 240, 60); });
 }
 
 // Blurriness 1, radius 0.1: the kernel is trimmed to three weights, the outer

@@ -1,4 +1,5 @@
 #include "effects/Distortions.h"
+#include "support/EffectImages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ namespace {
 // was taken. Distinct for up to 26 x 26 pixels.
 EffectImage Ramp(int width, int height)
 {
-    EffectImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.at(x, y) = MakeColor(10 * x, 10 * y, 0);
-    return image;
+    return PaintedImage(width, height, [](int x, int y) { return MakeColor(10 * x, 10 * y, 0); });
 }
 
 struct ResampleCase {

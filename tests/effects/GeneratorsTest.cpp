@@ -1,4 +1,5 @@
 #include "effects/Generators.h"
+#include "support/EffectImages.h"
 
 #include <gtest/gtest.h>
 
@@ -117,14 +118,7 @@ TEST(PlasmaCloud, PaintsTheFieldOfItsSeed)
 }
 
 // Every pixel of B its own colour.
-EffectImage Numbered(int width, int height)
-{
-    EffectImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.at(x, y) = MakeColor(x, y, 7);
-    return image;
-}
+EffectImage Numbered(int width, int height) { return NumberedImage(width, height, 7); }
 
 TEST(Marble, TakesEveryPixelFromBAndTheCentreLinesFromItsEdges)
 {

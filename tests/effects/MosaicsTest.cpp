@@ -1,19 +1,12 @@
 #include "effects/Mosaics.h"
+#include "support/EffectImages.h"
 
 #include <gtest/gtest.h>
 
 namespace qw::test {
 namespace {
 
-// Every pixel a colour of its own, so that each sample can be told apart.
-EffectImage Numbered(int width, int height)
-{
-    EffectImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.at(x, y) = MakeColor(x, y, 77);
-    return image;
-}
+EffectImage Numbered(int width, int height) { return NumberedImage(width, height, 77); }
 
 using MosaicFunction = void (*)(int, EffectImage&, const EffectImage&);
 

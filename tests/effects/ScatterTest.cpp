@@ -1,4 +1,5 @@
 #include "effects/Scatter.h"
+#include "support/EffectImages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@ namespace {
 
 EffectImage Patterned(int width, int height)
 {
-    EffectImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.at(x, y) = MakeColor(x * 20, y * 30, (x * y * 7) % 256);
-    return image;
+    return PaintedImage(width, height, [](int x, int y) { return MakeColor(x * 20, y * 30, (x * y * 7) % 256); });
 }
 
 EffectImage Noisy(int range, std::uint32_t seed)
