@@ -57,7 +57,7 @@ void RunEffect(benchmark::State& state, PictureType type, const EffectSpec* effe
 
 int main(int argc, char** argv)
 {
-    for (const qw::PictureType type : {qw::rip, qw::mic, qw::cin})
+    for (const qw::PictureType type : {qw::PictureType::Rip, qw::PictureType::Mic, qw::PictureType::Cin})
         for (const qw::EffectSpec& effect : qw::Effects())
             benchmark::RegisterBenchmark(
                 (std::string(qw::KindOf(type).Name) + "/" + effect.cliName()).c_str(),

@@ -31,7 +31,7 @@ void Alternate(DocumentRecord& doc, int click)
 
 void FillWholePicture(benchmark::State& state)
 {
-    TestPicture picture = TestPicture::New(rip);
+    TestPicture picture = TestPicture::New(PictureType::Rip);
     FillAll(picture, 0x11);
     int click = 0;
     for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(FillWholePicture)->Unit(benchmark::kMillisecond);
 // Teeth of one column with walls between, joined along the bottom row.
 void FillComb(benchmark::State& state)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     FillAll(picture, 0x11);
     const int height = picture.doc().Height;
     for (int x = 1; x < picture.doc().Width; x += 2)

@@ -50,8 +50,8 @@ constexpr const char* DefaultPhotoFolder = "/usr/lib/python3/dist-packages/skima
 constexpr const char* PhotoNames[] = {"astronaut.png", "coffee.png",        "chelsea.png", "rocket.jpg",
                                       "motorcycle_left.png", "hubble_deep_field.jpg", "camera.png"};
 
-constexpr RemapTarget SearchedTypes[] = {RemapTarget::MIC, RemapTarget::INP, RemapTarget::G10,
-                                         RemapTarget::RAW, RemapTarget::CIN, RemapTarget::RIP};
+constexpr RemapTarget SearchedTypes[] = {RemapTarget::Mic, RemapTarget::Inp, RemapTarget::G10,
+                                         RemapTarget::Raw, RemapTarget::Cin, RemapTarget::Rip};
 constexpr const char* TypeNames[] = {"MIC", "INP", "G10", "RAW", "HIP", "CIN", "RIP", "PZM"};
 constexpr int FloydSteinberg = 1;
 
@@ -135,8 +135,8 @@ double ShownDifference(const Fitted& fitted, RemapTarget type, int ditherItem, c
 // and the fourth run over the rest.
 RegisterValues BestMicRegisters(const Fitted& fitted, const AtariColors& palette)
 {
-    const ConversionSample sample = SampleConversion(RemapTarget::MIC, fitted.Adjusted, fitted.Covered);
-    const std::vector<AtariValue> values = KeptRegisterValues(RemapTarget::MIC, palette);
+    const ConversionSample sample = SampleConversion(RemapTarget::Mic, fitted.Adjusted, fitted.Covered);
+    const std::vector<AtariValue> values = KeptRegisterValues(RemapTarget::Mic, palette);
     const std::size_t units = sample.Units.size(), count = values.size();
     // Per value and unit: the squared RGB distance of the unit's match and the weighted difference.
     std::vector<std::vector<float>> distance(count, std::vector<float>(units)), cost(count, std::vector<float>(units));
@@ -213,7 +213,7 @@ int PrintQualityTable()
                             100 * (1 - autoDifference / startDifference),
                             100 * (1 - autoDifference / kmeansDifference));
             }
-            if (type == RemapTarget::MIC) {
+            if (type == RemapTarget::Mic) {
                 const double best = ShownDifference(fitted, type, 0, BestMicRegisters(fitted, colors), colors);
                 std::printf(" best of all choices, dither none: %.2f (%.0f%% below k-means)", best,
                             100 * (1 - best / ShownDifference(fitted, type, 0, kmeans, colors)));

@@ -9,7 +9,7 @@
 
 #include "ViewBenchSupport.h"
 
-#include "app/ZoomGeometry.h"
+#include "ui/view/ZoomGeometry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,7 @@ void RepaintView(benchmark::State& state)
     test::EditorFixture editor;
     editor.window->resize(2200, 1400);
     DocumentWindow& document = OpenRipPicture(*editor.window);
-    editor.window->action("ViewGrid1")->trigger();
+    editor.window->action("ViewGrid")->trigger();
     ZoomTo(document, zoom);
     PictureView& view = *document.view();
     if (!SizeViewport(document, ScreenView)) {

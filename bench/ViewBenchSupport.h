@@ -5,8 +5,8 @@
 
 #include "support/GuiTest.h"
 
-#include "app/DocumentWindow.h"
-#include "app/PictureView.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/view/PictureView.h"
 
 #include <QScrollBar>
 
@@ -16,7 +16,7 @@ inline constexpr QSize ScreenView(1920, 1080);
 
 inline DocumentWindow& OpenRipPicture(MainWindow& window)
 {
-    SetNewImageType(window.editor().NewImage, rip);
+    SetNewImageType(window.editor().NewImage, PictureType::Rip);
     window.OpenDocument("image0");
     return *window.activeDocumentWindow();
 }

@@ -1,9 +1,11 @@
 // libFuzzer target over the import of indexed PC pictures. The first input
 // byte picks the reader (BMP, GIF or PNG), the rest is the file. A picture
 // that decodes is converted, and the converted Atari file must then open as
-// a document of its kind.
+// a document of its kind. GIF files go through giflib both in the reader and
+// in the check for files that end too soon, and the two must agree.
 
 #include "convert/IndexedImport.h"
+#include "convert/PictureDamage.h"
 #include "core/PictureBitmap.h"
 #include "document/AppState.h"
 #include "document/DocumentOpener.h"
@@ -17,11 +19,13 @@
 namespace qw {
 namespace {
 
+constexpr std::uint8_t GifSelector = 1;
+
 IndexedLoad ReadIndexed(std::uint8_t selector, std::span<const std::uint8_t> file)
 {
     switch (selector % 3) {
     case 0: return ReadIndexedBmp(file);
-    case 1: return ReadIndexedGif(file);
+    case GifSelector: return ReadIndexedGif(file);
     default: return ReadIndexedPng(file);
     }
 }
@@ -35,6 +39,8 @@ void ImportAndOpen(std::uint8_t selector, std::span<const std::uint8_t> file)
     if (picture.Indices.size() != static_cast<std::size_t>(picture.Width) * picture.Height || picture.Palette.empty() ||
         picture.Palette.size() > 256)
         __builtin_trap(); // the reader handed over a picture that is not what it says
+    if (selector % 3 == GifSelector && IsCutShort(file))
+        __builtin_trap(); // a picture from a file whose first image ends early
 
     const auto state = std::make_unique<AppState>();
     ConvertedPicture converted = ConvertIndexedPicture(picture, state->ThePalette.AtariPalette);

@@ -41,8 +41,8 @@ void OpenAndSave(const std::string& extension, PictureType saveAs, std::vector<s
         __builtin_trap(); // the picture is not the size its record says
 
     Canvas canvas = state->canvas(prepared.Index, bitmap);
-    SaveEmptyFile(canvas, state->Screen);
-    Bitmapa(canvas, state->Screen);
+    EncodeScreenMemory(canvas, state->Screen);
+    RenderScreenMemory(canvas, state->Screen);
     if (const PictureKind* kind = FindKind(saveAs))
         kind->Write(bitmap, canvas.Doc, state->Screen);
 }

@@ -9,7 +9,7 @@ namespace qw {
 // the code it hands to the document window (Tag, -1 for commands the main
 // window handles itself).
 struct CommandSpec {
-    const char* Name;     // action name, e.g. "FileNew1"
+    const char* Name;     // action name, e.g. "FileNew"
     const char* Caption;  // with its & accelerator
     const char* Shortcut; // in the portable text of key sequences, or ""
     int Tag;

@@ -1,9 +1,9 @@
 #include "app/EffectCommands.h"
 
 #include "app/CommandTable.h"
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "effects/EffectParameterDialog.h"
+#include "ui/effects/EffectParameterDialog.h"
 #include "effects/EffectTable.h"
 
 #include <QAction>

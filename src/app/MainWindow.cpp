@@ -1,14 +1,14 @@
 #include "app/MainWindow.h"
 
 #include "app/CommandTable.h"
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/EffectCommands.h"
-#include "app/FocusAfterDialogs.h"
-#include "app/PreviewWindow.h"
-#include "app/PromptDialogs.h"
+#include "ui/FocusAfterDialogs.h"
+#include "ui/view/PreviewWindow.h"
+#include "ui/PromptDialogs.h"
 #include "app/SettingsFile.h"
-#include "edit/ToolsWindow.h"
-#include "palette/PalettesWindow.h"
+#include "ui/edit/ToolsWindow.h"
+#include "ui/palette/PalettesWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,13 +157,13 @@ void MainWindow::createToolBar()
     bar->setMovable(false);
     const QStyle* style = this->style();
     const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
-        {"FileNew1", QStyle::SP_FileIcon},          {"FileOpen1", QStyle::SP_DialogOpenButton},
-        {"FileSave1", QStyle::SP_DialogSaveButton}, {"-", QStyle::SP_CustomBase},
-        {"EditCut1", QStyle::SP_CustomBase},        {"EditCopy1", QStyle::SP_CustomBase},
-        {"EditPaste1", QStyle::SP_CustomBase},      {"-", QStyle::SP_CustomBase},
-        {"WindowCascade1", QStyle::SP_TitleBarNormalButton},
-        {"WindowTileHorizontal1", QStyle::SP_ToolBarHorizontalExtensionButton},
-        {"WindowTileVertical1", QStyle::SP_ToolBarVerticalExtensionButton},
+        {"FileNew", QStyle::SP_FileIcon},          {"FileOpen", QStyle::SP_DialogOpenButton},
+        {"FileSave", QStyle::SP_DialogSaveButton}, {"-", QStyle::SP_CustomBase},
+        {"EditCut", QStyle::SP_CustomBase},        {"EditCopy", QStyle::SP_CustomBase},
+        {"EditPaste", QStyle::SP_CustomBase},      {"-", QStyle::SP_CustomBase},
+        {"WindowCascade", QStyle::SP_TitleBarNormalButton},
+        {"WindowTileHorizontal", QStyle::SP_ToolBarHorizontalExtensionButton},
+        {"WindowTileVertical", QStyle::SP_ToolBarVerticalExtensionButton},
     };
     for (const auto& [name, icon] : buttons) {
         if (QString(name) == "-") {
@@ -199,7 +199,7 @@ void MainWindow::createToolBar()
     documentControls_ << layerBox_;
     bar->addSeparator();
 
-    bar->addAction(action("ViewGrid1"));
+    bar->addAction(action("ViewGrid"));
     bar->addSeparator();
 
     addLabel("Zoom:");
@@ -240,33 +240,33 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::connectCommands()
 {
     auto on = [this](const char* name, auto slot) { connect(action(name), &QAction::triggered, this, slot); };
-    on("FileNew1", &MainWindow::FileNew1Execute);
-    on("FileOpen1", &MainWindow::FileOpen1Execute);
-    on("FileSave1", &MainWindow::FileSave1Execute);
-    on("FileSaveAs1", &MainWindow::FileSaveAs1Execute);
-    on("FileImport1", &MainWindow::FileImport1Execute);
-    on("FileExportAs1", &MainWindow::FileExportAs1Execute);
-    on("EditUndo1", &MainWindow::EditUndo1Execute);
-    on("EditRedo1", &MainWindow::EditRedo1Execute);
-    on("FileClose1", [this] {
+    on("FileNew", &MainWindow::newPicture);
+    on("FileOpen", &MainWindow::openFromDialog);
+    on("FileSave", &MainWindow::save);
+    on("FileSaveAs", &MainWindow::saveAs);
+    on("FileImport", &MainWindow::importIndexedPicture);
+    on("FileExportAs", &MainWindow::exportAs);
+    on("EditUndo", &MainWindow::undo);
+    on("EditRedo", &MainWindow::redo);
+    on("FileClose", [this] {
         if (QMdiSubWindow* window = mdiArea_->activeSubWindow())
             window->close();
     });
-    on("FileExit1", [this] { close(); });
-    on("WindowCascade1", [this] { mdiArea_->cascadeSubWindows(); });
-    on("WindowTileHorizontal1", [this] { mdiArea_->tileSubWindows(); });
-    on("WindowTileVertical1", [this] { mdiArea_->tileSubWindows(); });
-    on("WindowArrangeAll1", [this] { mdiArea_->tileSubWindows(); });
-    on("WindowMinimizeAll1", [this] {
+    on("FileExit", [this] { close(); });
+    on("WindowCascade", [this] { mdiArea_->cascadeSubWindows(); });
+    on("WindowTileHorizontal", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowTileVertical", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowArrangeAll", [this] { mdiArea_->tileSubWindows(); });
+    on("WindowMinimizeAll", [this] {
         for (QMdiSubWindow* window : mdiArea_->subWindowList())
             window->showMinimized();
     });
-    on("CountImageColors1", [this] {
+    on("ImageInformation", [this] {
         if (DocumentWindow* window = activeDocumentWindow())
             ShowInfo(QString("The number of unique colors used in this image is %1.")
                          .arg(CountImageColors(editor_.Core.Grid, window->bitmap())));
     });
-    on("HelpAbout1", [this] {
+    on("HelpAbout", [this] {
         prompts_->information(this, "About", QString(Caption) + "\n\nA picture editor and converter for the bitmap "
                                                                 "graphics modes of the Atari 8-bit computers.");
     });
@@ -274,12 +274,12 @@ void MainWindow::connectCommands()
 
 void MainWindow::setDocumentCommandsEnabled(bool enabled)
 {
-    for (const char* name : {"FileSave1", "FileSaveAs1", "FileExportAs1", "ViewGrid1"})
+    for (const char* name : {"FileSave", "FileSaveAs", "FileExportAs", "ViewGrid"})
         action(name)->setEnabled(enabled);
-    for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+    for (const char* name : {"EditCut", "EditCopy", "EditSelectNone"})
         action(name)->setEnabled(false);
     if (!enabled)
-        for (const char* name : {"EditUndo1", "EditRedo1", "EditPaste1"})
+        for (const char* name : {"EditUndo", "EditRedo", "EditPaste"})
             action(name)->setEnabled(false);
     for (const char* menu : {"EditMenu", "ImageMenu", "EffectsMenu"})
         menuBar()->findChild<QMenu*>(menu)->menuAction()->setVisible(enabled);

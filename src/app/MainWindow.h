@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/EditorContext.h"
-#include "app/EditorState.h"
-#include "app/UserPrompts.h"
+#include "ui/EditorContext.h"
+#include "ui/EditorState.h"
+#include "ui/UserPrompts.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -79,7 +79,7 @@ public:
     void OpenFiles(const QStringList& fileNames);
 
     // Refreshes everything that depends on the active document.
-    void image_status();
+    void refreshActiveDocument();
 
     void ShowInfo(const QString& text);
 
@@ -89,19 +89,19 @@ public:
     QRect Area() const;
     QPoint AlignWindow(QPoint proposed, QSize size) const;
 
-    void FileNew1Execute();
-    void FileOpen1Execute();
-    void FileSave1Execute();
-    void FileSaveAs1Execute();
+    void newPicture();
+    void openFromDialog();
+    void save();
+    void saveAs();
     // Import: an indexed PC picture whose palette indices are the Atari data.
-    void FileImport1Execute();
+    void importIndexedPicture();
     // Export As: an Atari executable (made in the background), its assembler
     // source, or an indexed BMP, PNG or GIF.
-    void FileExportAs1Execute();
+    void exportAs();
 
     // The Grid command: every document window shows the grid from zoom 8 on
     // while it is checked.
-    void ViewGrid1Execute();
+    void applyGridChoice();
     // A choice in the zoom drop-down zooms the active document.
     void ZoomFactorChange();
 
@@ -109,26 +109,26 @@ public:
     bool SaveAsFromWindow(DocumentWindow* window);
 
     // Undo and Redo on the active document's own history.
-    void EditUndo1Execute();
-    void EditRedo1Execute();
+    void undo();
+    void redo();
     // Undo and Redo enabled as the active document's history allows.
     void updateUndoCommands();
 
     // The brush-size and layer controls of the tool bar: each hands the
     // keyboard back to the picture and reselects the document's tool.
-    void BrushSizeClick();
-    void LayerChange();
+    void brushSizeChosen();
+    void layerChosen();
     // What the side windows ask of the editor.
     DocumentRecord* activeRecord() override;
     void setPictureCursor(const QCursor& cursor) override;
     void hideSelectionMarker() override;
-    void CutCopy(bool enabled) override;
+    void setSelectionCommandsEnabled(bool enabled) override;
     void showLayerChoice(int index) override;
     void focusActiveDocument() override;
     // The Palette Options dialog; the open picture shows its outcome.
-    void ViewPalette1Execute();
+    void showPaletteOptions();
     // Changes the active picture's colour registers; Cancel puts every one back.
-    void EditPalette1Execute();
+    void editPalette();
 
 signals:
     // The active document or what it shows changed: the tool windows follow.

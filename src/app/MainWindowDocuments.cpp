@@ -1,16 +1,16 @@
 // The document side of the main window: opening and creating documents,
 // saving them, and following the active one.
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/EffectCommands.h"
-#include "app/FileFilters.h"
+#include "ui/FileFilters.h"
 #include "app/FloatingToolPlacement.h"
 #include "app/MainWindow.h"
-#include "app/NewImageDialog.h"
-#include "app/PreviewWindow.h"
+#include "ui/NewImageDialog.h"
+#include "ui/view/PreviewWindow.h"
 #include "document/DocumentOpener.h"
-#include "edit/ToolsWindow.h"
+#include "ui/edit/ToolsWindow.h"
 #include "formats/PictureSaving.h"
-#include "palette/PalettesWindow.h"
+#include "ui/palette/PalettesWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,7 +74,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
 
     setDocumentCommandsEnabled(true);
     placeToolWindows();
-    image_status();
+    refreshActiveDocument();
     placeClearOfToolWindows(window);
 }
 
@@ -89,7 +89,7 @@ void MainWindow::reportOpenFailure(const PreparedDocument& failure)
     }
 }
 
-void MainWindow::image_status()
+void MainWindow::refreshActiveDocument()
 {
     DocumentWindow* window = activeDocumentWindow();
     if (window == nullptr)
@@ -101,13 +101,13 @@ void MainWindow::image_status()
                          .arg(doc.DisplayWidth)
                          .arg(doc.DisplayHeight)
                          .arg(doc.ColorCount)
-                         .arg(KindOf(doc.type()).Name));
+                         .arg(KindOf(doc.Type).Name));
     ActivateDocument(editor_.Core, window->Tag(), window->bitmap());
     layerBox_->setEnabled(doc.Interlaced);
     palettes_->refresh();
     tools_->RestoreTool();
-    window->SetZoomFactor();
-    action("EditPalette1")->setEnabled(KindOf(doc.type()).EditablePalette);
+    window->showZoomInToolBar();
+    action("EditPalette")->setEnabled(KindOf(doc.Type).EditablePalette);
     emit activeDocumentChanged();
 }
 
@@ -116,7 +116,7 @@ void MainWindow::documentActivated(QMdiSubWindow* subWindow)
     auto* window = subWindow != nullptr ? qobject_cast<DocumentWindow*>(subWindow->widget()) : nullptr;
     if (window == nullptr)
         return;
-    image_status();
+    refreshActiveDocument();
     effects_->documentActivated(window);
     if (window->Tag() != editor_.LastActiveDocument) {
         // Each document keeps its own history; the commands follow it.
@@ -137,9 +137,9 @@ void MainWindow::documentClosed(DocumentWindow* window)
 void MainWindow::placeToolWindows()
 {
     const QRect area = Area();
-    palettes_->setVisible(action("ViewPalettes1")->isChecked());
-    tools_->setVisible(action("ViewTools1")->isChecked());
-    preview_->setVisible(action("ViewPreview1")->isChecked());
+    palettes_->setVisible(action("ViewPalettes")->isChecked());
+    tools_->setVisible(action("ViewTools")->isChecked());
+    preview_->setVisible(action("ViewPreview")->isChecked());
     palettes_->move(area.topLeft());
     tools_->move(area.left() + palettes_->frameGeometry().width(), area.top());
     preview_->move(area.left(), area.bottom() + 1 - preview_->frameGeometry().height());
@@ -164,7 +164,7 @@ void MainWindow::setDialogFolder(const QString& folder) { dialogFolder_ = folder
 
 // ---- File commands ----------------------------------------------------------
 
-void MainWindow::FileNew1Execute()
+void MainWindow::newPicture()
 {
     NewImageDialog dialog(editor_.NewImage, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -172,7 +172,7 @@ void MainWindow::FileNew1Execute()
     OpenDocument(QString("image%1").arg(editor_.Core.Documents.size() - 1));
 }
 
-void MainWindow::FileOpen1Execute()
+void MainWindow::openFromDialog()
 {
     const QString name = prompts_->openFileName(this, dialogFolder_, OpenDialogFilter);
     if (name.isEmpty())
@@ -181,7 +181,7 @@ void MainWindow::FileOpen1Execute()
     setDialogFolder(QFileInfo(name).absolutePath());
 }
 
-void MainWindow::FileSave1Execute()
+void MainWindow::save()
 {
     DocumentWindow* window = activeDocumentWindow();
     if (window == nullptr)
@@ -189,11 +189,11 @@ void MainWindow::FileSave1Execute()
     DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
     int filterIndex = 1;
     const QString chosen = prompts_->saveFileName(this, dialogFolder_, LowerCaseName(doc.FileName),
-                                                  SaveFilterOf(doc.type()), filterIndex);
+                                                  SaveFilterOf(doc.Type), filterIndex);
     if (chosen.isEmpty())
         return;
     std::string name = chosen.toStdString();
-    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(doc.type()), name);
+    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(doc.Type), name);
     if (!error.empty()) {
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return;
@@ -206,16 +206,16 @@ void MainWindow::FileSave1Execute()
 bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
 {
     DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
-    int filterIndex = SaveAsIndexOf(doc.type());
+    int filterIndex = SaveAsIndexOf(doc.Type);
     const QString proposed = QFileInfo(QString::fromStdString(doc.FileName)).completeBaseName().toLower();
     const QString chosen = prompts_->saveFileName(this, dialogFolder_, proposed, SaveDialogFilter, filterIndex);
     if (chosen.isEmpty())
         return false;
     // "All files" names no format: the picture is written in its own.
-    const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.type());
+    const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
     std::string name = chosen.toStdString();
     const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(target), name);
-    image_status();
+    refreshActiveDocument();
     if (!error.empty()) {
         prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return false;
@@ -224,7 +224,7 @@ bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
     return true;
 }
 
-void MainWindow::FileSaveAs1Execute()
+void MainWindow::saveAs()
 {
     if (DocumentWindow* window = activeDocumentWindow())
         SaveAsFromWindow(window);

@@ -1,9 +1,9 @@
 // The Edit menu: the main window only forwards its commands to the active
 // document window, which runs them on its selection.
 #include "app/CommandTable.h"
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "edit/ToolsWindow.h"
+#include "ui/edit/ToolsWindow.h"
 
 #include <QAction>
 
@@ -11,7 +11,7 @@ namespace qw {
 
 void MainWindow::connectEditCommands()
 {
-    for (const char* name : {"EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1", "EditSelectNone1", "EditDelete1"}) {
+    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditSelectNone", "EditDelete"}) {
         QAction* command = action(name);
         connect(command, &QAction::triggered, this, [this, command] { editExecute(*command); });
     }

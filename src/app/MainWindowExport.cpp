@@ -1,6 +1,6 @@
 // Export As: the active picture as an Atari executable, its assembler source
 // or an indexed PC picture.
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
 #include "export/PictureExport.h"
 #include "export/XexExport.h"
@@ -9,7 +9,7 @@
 
 namespace qw {
 
-void MainWindow::FileExportAs1Execute()
+void MainWindow::exportAs()
 {
     DocumentWindow* window = activeDocumentWindow();
     if (window == nullptr)

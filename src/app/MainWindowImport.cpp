@@ -1,9 +1,9 @@
 // The roads of PC pictures into the editor: opening one through the Remap
 // Colors dialog, and the Import command for indexed pictures.
-#include "app/FileFilters.h"
+#include "ui/FileFilters.h"
 #include "app/MainWindow.h"
 #include "convert/PictureImport.h"
-#include "convert/RemapDialog.h"
+#include "ui/convert/RemapDialog.h"
 #include "document/DocumentImport.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ void MainWindow::OpenPcPicture(const QString& fileName)
                                    QDir::currentPath().toStdString()));
 }
 
-void MainWindow::FileImport1Execute()
+void MainWindow::importIndexedPicture()
 {
     int filterItem = 1;
     const QString name = prompts_->importFileName(this, dialogFolder_, ImportDialogFilter, filterItem);

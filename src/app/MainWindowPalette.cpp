@@ -1,13 +1,13 @@
 // The palette commands of the main window: the Atari palette in use (Palette
 // Options) and the colour registers of the active picture (Edit Palette).
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "app/PictureView.h"
-#include "app/PreviewWindow.h"
+#include "ui/view/PictureView.h"
+#include "ui/view/PreviewWindow.h"
 #include "core/Render.h"
 #include "formats/PictureSaving.h"
-#include "palette/EditPaletteDialog.h"
-#include "palette/PaletteOptionsDialog.h"
+#include "ui/palette/EditPaletteDialog.h"
+#include "ui/palette/PaletteOptionsDialog.h"
 
 #include <QAction>
 
@@ -15,11 +15,11 @@ namespace qw {
 
 void MainWindow::connectPaletteCommands()
 {
-    connect(action("ViewPalette1"), &QAction::triggered, this, &MainWindow::ViewPalette1Execute);
-    connect(action("EditPalette1"), &QAction::triggered, this, &MainWindow::EditPalette1Execute);
+    connect(action("ViewPaletteOptions"), &QAction::triggered, this, &MainWindow::showPaletteOptions);
+    connect(action("EditPalette"), &QAction::triggered, this, &MainWindow::editPalette);
 }
 
-void MainWindow::ViewPalette1Execute()
+void MainWindow::showPaletteOptions()
 {
     PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -33,18 +33,18 @@ void MainWindow::ViewPalette1Execute()
         windows.push_back(active);
     for (DocumentWindow* window : windows) {
         Canvas canvas = window->canvas();
-        SaveEmptyFile(canvas, editor_.Core.Screen);
-        Bitmapa(canvas, editor_.Core.Screen);
+        EncodeScreenMemory(canvas, editor_.Core.Screen);
+        RenderScreenMemory(canvas, editor_.Core.Screen);
         window->view()->viewport()->update();
     }
-    image_status(); // the colour grid takes the new colours
+    refreshActiveDocument(); // the colour grid takes the new colours
     preview_->refresh();
 }
 
-void MainWindow::EditPalette1Execute()
+void MainWindow::editPalette()
 {
     DocumentWindow* window = activeDocumentWindow();
-    if (window == nullptr || !action("EditPalette1")->isEnabled())
+    if (window == nullptr || !action("EditPalette")->isEnabled())
         return;
     DocumentRecord& doc = window->record();
     const bool wasModified = doc.Modified;
@@ -55,7 +55,7 @@ void MainWindow::EditPalette1Execute()
     window->applyChange([&](Canvas& canvas) {
         // A register change is shown by rendering the screen memory again with
         // the new registers, so it must hold this picture first.
-        SaveEmptyFile(canvas, editor_.Core.Screen);
+        EncodeScreenMemory(canvas, editor_.Core.Screen);
         EditPaletteDialog dialog(doc, editor_.Core.ThePalette.AtariPalette, editor_.Core.Grid, this);
         dialog.RegistersChanged = [this, window] { redrawWithRegisters(*window); };
         accepted = dialog.exec() == QDialog::Accepted;
@@ -73,8 +73,8 @@ void MainWindow::EditPalette1Execute()
 void MainWindow::redrawWithRegisters(DocumentWindow& window)
 {
     Canvas canvas = window.canvas();
-    Bitmapa(canvas, editor_.Core.Screen);
-    image_status(); // the colour grid and the Palettes window take the new registers
+    RenderScreenMemory(canvas, editor_.Core.Screen);
+    refreshActiveDocument(); // the colour grid and the Palettes window take the new registers
     window.view()->viewport()->update();
     preview_->refresh();
 }

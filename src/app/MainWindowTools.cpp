@@ -1,12 +1,12 @@
 // The tool side of the main window: the brush-size and layer controls of the
 // tool bar and the placement of the floating tool windows.
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/FloatingToolPlacement.h"
 #include "app/MainWindow.h"
-#include "app/PictureView.h"
-#include "app/PreviewWindow.h"
-#include "edit/ToolsWindow.h"
-#include "palette/PalettesWindow.h"
+#include "ui/view/PictureView.h"
+#include "ui/view/PreviewWindow.h"
+#include "ui/edit/ToolsWindow.h"
+#include "ui/palette/PalettesWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,9 +58,9 @@ void MainWindow::connectToolControls()
     QLineEdit* brushText = brushSize_->findChild<QLineEdit*>();
     auto* watch = new EventWatch(this, [this, brushText](QObject* watched, QEvent* event) {
         if (watched == layerBox_ && event->type() == QEvent::Enter)
-            LayerChange();
+            layerChosen();
         else if (event->type() == QEvent::MouseButtonRelease && (watched == brushSize_ || watched == brushText))
-            BrushSizeClick();
+            brushSizeChosen();
         else if (event->type() == QEvent::Move && (watched == tools_ || watched == palettes_ || watched == preview_))
             alignToolWindow(static_cast<QWidget*>(watched));
         else if (event->type() == QEvent::Resize && watched == palettes_)
@@ -70,11 +70,11 @@ void MainWindow::connectToolControls()
     for (QObject* watched : std::initializer_list<QObject*>{layerBox_, brushSize_, brushText, tools_,
                                                            palettes_, preview_})
         watched->installEventFilter(watch);
-    connect(layerBox_, &QComboBox::currentIndexChanged, this, &MainWindow::LayerChange);
+    connect(layerBox_, &QComboBox::currentIndexChanged, this, &MainWindow::layerChosen);
     connect(brushSize_, &QSpinBox::valueChanged, this, [this](int size) { editor_.Tools.BrushSize = size; });
 }
 
-void MainWindow::BrushSizeClick()
+void MainWindow::brushSizeChosen()
 {
     if (documentWindows().isEmpty())
         return;
@@ -82,7 +82,7 @@ void MainWindow::BrushSizeClick()
     tools_->RestoreTool();
 }
 
-void MainWindow::LayerChange()
+void MainWindow::layerChosen()
 {
     // A one-layer picture has no layer to choose; its drop-down stays disabled.
     if (documentWindows().isEmpty() || !layerBox_->isEnabled())
@@ -94,9 +94,9 @@ void MainWindow::LayerChange()
     tools_->RestoreTool();
 }
 
-void MainWindow::CutCopy(bool enabled)
+void MainWindow::setSelectionCommandsEnabled(bool enabled)
 {
-    for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+    for (const char* name : {"EditCut", "EditCopy", "EditSelectNone"})
         action(name)->setEnabled(enabled);
 }
 

@@ -1,19 +1,19 @@
 // The Undo and Redo commands of the main window: each moves the active
 // document through its own history.
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
 
 #include <QAction>
 
 namespace qw {
 
-void MainWindow::EditUndo1Execute()
+void MainWindow::undo()
 {
     if (DocumentWindow* window = activeDocumentWindow())
         window->moveInHistory(&UndoHistory::Undo);
 }
 
-void MainWindow::EditRedo1Execute()
+void MainWindow::redo()
 {
     if (DocumentWindow* window = activeDocumentWindow())
         window->moveInHistory(&UndoHistory::Redo);
@@ -22,8 +22,8 @@ void MainWindow::EditRedo1Execute()
 void MainWindow::updateUndoCommands()
 {
     const DocumentWindow* window = activeDocumentWindow();
-    action("EditUndo1")->setEnabled(window != nullptr && window->canUndo());
-    action("EditRedo1")->setEnabled(window != nullptr && window->canRedo());
+    action("EditUndo")->setEnabled(window != nullptr && window->canUndo());
+    action("EditRedo")->setEnabled(window != nullptr && window->canRedo());
 }
 
 } // namespace qw

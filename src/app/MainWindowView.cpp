@@ -1,7 +1,7 @@
 // The view side of the main window: the Grid command and the zoom drop-down.
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "app/PictureView.h"
+#include "ui/view/PictureView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,13 +10,13 @@ namespace qw {
 
 void MainWindow::connectViewCommands()
 {
-    connect(action("ViewGrid1"), &QAction::triggered, this, &MainWindow::ViewGrid1Execute);
+    connect(action("ViewGrid"), &QAction::triggered, this, &MainWindow::applyGridChoice);
     // Only a choice of the user zooms; the editor setting the list to show a
     // document's factor does not.
     connect(zoomBox_, &QComboBox::activated, this, &MainWindow::ZoomFactorChange);
 }
 
-void MainWindow::ViewGrid1Execute()
+void MainWindow::applyGridChoice()
 {
     for (DocumentWindow* window : documentWindows())
         window->view()->ShowGrid();

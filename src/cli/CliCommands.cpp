@@ -47,7 +47,7 @@ std::string PreparePalette(const CliRequest& request, Palette& palette)
         }
         }
     } else if (const std::optional<PaletteAdjustment>& levels = request.Adjustment) {
-        Palette_Format(palette, levels->BlackLevel, levels->WhiteLevel, levels->Saturation);
+        GeneratePalette(palette, levels->BlackLevel, levels->WhiteLevel, levels->Saturation);
     }
     MovePal(palette);
     return {};
@@ -71,7 +71,7 @@ std::string HexRegisters(const std::array<std::uint8_t, 16>& colors)
 void PrintInfo(const std::string& fileName, const DocumentRecord& doc)
 {
     std::printf("file: %s\ntype: %s\nsize: %dx%d\ncolors1: %s\ncolors2: %s\n", fileName.c_str(),
-                KindOf(doc.type()).Name, doc.Width, doc.Height, HexRegisters(doc.Colors1).c_str(),
+                KindOf(doc.Type).Name, doc.Width, doc.Height, HexRegisters(doc.Colors1).c_str(),
                 HexRegisters(doc.Colors2).c_str());
 }
 

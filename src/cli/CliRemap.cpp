@@ -92,10 +92,10 @@ RemapChoice RemapChoiceFor(RemapTarget target, const RemapSettings& settings, co
     RemapChoice choice = InitialRemapChoice();
     choice.Target = target;
     choice.DitherItem = settings.DitherItem;
-    AssignCells(choice.Pal0Index, settings.FirstStrip);
-    AssignCells(choice.Pal1Index, settings.SecondStrip);
-    HoldColors(choice.Pal0Atari, settings.FirstColors);
-    HoldColors(choice.Pal1Atari, settings.SecondColors);
+    AssignCells(choice.FirstStripSources, settings.FirstStrip);
+    AssignCells(choice.SecondStripSources, settings.SecondStrip);
+    HoldColors(choice.FirstStripFixed, settings.FirstColors);
+    HoldColors(choice.SecondStripFixed, settings.SecondColors);
     ResetFixedCells(choice);
     if (settings.Registers == RegisterFill::Automatic)
         ChooseOpenCells(choice, settings, list, source, palette);

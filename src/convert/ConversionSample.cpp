@@ -29,8 +29,8 @@ struct NibbleSources {
 NibbleSources SourcesOf(RemapTarget type, int column)
 {
     switch (type) {
-    case RemapTarget::CIN: return {column & ~1, column};
-    case RemapTarget::RIP: return {column, column % 2 == 0 ? column - 1 : column};
+    case RemapTarget::Cin: return {column & ~1, column};
+    case RemapTarget::Rip: return {column, column % 2 == 0 ? column - 1 : column};
     default: return {column, column};
     }
 }

@@ -146,15 +146,15 @@ void StoreRawBackground(FileImage& file, int, const DocumentRecord& doc)
 }
 
 constexpr std::array<ImportRecipe, 9> Recipes = {{
-    {mic, EncodeMic, NearestRegisters<4>, EndAfterLastRow<4>},
-    {gr9, EncodeGr9, NearestRegisters<4>, EndAfterLastRow<4>},
-    {g10, EncodeG10, NearestRegisters<9>, EndAfterLastRow<9>},
-    {inp, EncodeTwoBitPair, InpRegisters, nullptr},
-    {raw, EncodeTwoBitPair, RawRegisters, StoreRawBackground},
-    {cin, EncodeCin, CinRegisters, nullptr},
-    {hip, EncodeHip, KeepDefaultRegisters, nullptr},
-    {rip, EncodeRip, RipRegisters, nullptr},
-    {pzm, EncodePzm, KeepDefaultRegisters, nullptr},
+    {PictureType::Mic, EncodeMic, NearestRegisters<4>, EndAfterLastRow<4>},
+    {PictureType::Gr9, EncodeGr9, NearestRegisters<4>, EndAfterLastRow<4>},
+    {PictureType::G10, EncodeG10, NearestRegisters<9>, EndAfterLastRow<9>},
+    {PictureType::Inp, EncodeTwoBitPair, InpRegisters, nullptr},
+    {PictureType::Raw, EncodeTwoBitPair, RawRegisters, StoreRawBackground},
+    {PictureType::Cin, EncodeCin, CinRegisters, nullptr},
+    {PictureType::Hip, EncodeHip, KeepDefaultRegisters, nullptr},
+    {PictureType::Rip, EncodeRip, RipRegisters, nullptr},
+    {PictureType::Pzm, EncodePzm, KeepDefaultRegisters, nullptr},
 }};
 
 } // namespace

@@ -73,18 +73,18 @@ ImportConverter ChooseConverter(std::span<const Color> palette)
     std::copy_n(palette.begin(), std::min(palette.size(), PaletteCapacity), entries.begin());
     const std::size_t distinct = std::set<Color>(entries.begin(), entries.end()).size();
     if (distinct <= 4)
-        return ImportConverter::MIC;
+        return ImportConverter::Mic;
     if (distinct <= 9)
-        return HasSparseFiller(entries) ? ImportConverter::INP : ImportConverter::G10;
+        return HasSparseFiller(entries) ? ImportConverter::Inp : ImportConverter::G10;
     if (distinct <= 16)
-        return HasSparseFiller(entries) ? ImportConverter::RAW : ImportConverter::GR9;
+        return HasSparseFiller(entries) ? ImportConverter::Raw : ImportConverter::Gr9;
     if (distinct <= 30)
-        return ImportConverter::HIP;
+        return ImportConverter::Hip;
     if (distinct <= 64)
-        return ImportConverter::CIN;
+        return ImportConverter::Cin;
     if (distinct <= 144)
-        return ImportConverter::RIP;
-    return ImportConverter::PZM;
+        return ImportConverter::Rip;
+    return ImportConverter::Pzm;
 }
 
 // The converter puts its bytes into screen memory as a reader would; the
@@ -99,16 +99,16 @@ ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, const Atar
 ImportConverter ConverterFor(RemapTarget target)
 {
     switch (target) {
-    case RemapTarget::MIC: return ImportConverter::MIC;
-    case RemapTarget::INP: return ImportConverter::INP;
+    case RemapTarget::Mic: return ImportConverter::Mic;
+    case RemapTarget::Inp: return ImportConverter::Inp;
     case RemapTarget::G10: return ImportConverter::G10;
-    case RemapTarget::RAW: return ImportConverter::RAW;
-    case RemapTarget::HIP: return ImportConverter::HIP;
-    case RemapTarget::CIN: return ImportConverter::CIN;
-    case RemapTarget::RIP: return ImportConverter::RIP;
-    case RemapTarget::PZM: return ImportConverter::PZM;
+    case RemapTarget::Raw: return ImportConverter::Raw;
+    case RemapTarget::Hip: return ImportConverter::Hip;
+    case RemapTarget::Cin: return ImportConverter::Cin;
+    case RemapTarget::Rip: return ImportConverter::Rip;
+    case RemapTarget::Pzm: return ImportConverter::Pzm;
     }
-    return ImportConverter::MIC;
+    return ImportConverter::Mic;
 }
 
 ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, ImportConverter converter,
@@ -127,7 +127,7 @@ ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, ImportConv
 
     PictureBitmap bitmap(2 * doc.Width, lines);
     Canvas canvas{bitmap, doc, palette, kind};
-    Bitmapa(canvas, screen);
+    RenderScreenMemory(canvas, screen);
 
     ConvertedPicture converted{kind.SaveExtension, kind.Write(bitmap, doc, screen)};
     if (recipe.Finish != nullptr)

@@ -16,7 +16,7 @@ namespace qw {
 // the palette entry holds the colour that cell shows. The number of distinct
 // palette colours tells which type the picture was made for.
 
-enum class ImportConverter { MIC, GR9, G10, INP, RAW, CIN, HIP, RIP, PZM };
+enum class ImportConverter { Mic, Gr9, G10, Inp, Raw, Cin, Hip, Rip, Pzm };
 
 // The converter for a palette. A palette of fewer than 256 entries counts as
 // padded with black.

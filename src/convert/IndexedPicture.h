@@ -45,7 +45,8 @@ IndexedLoad ReadIndexedBmp(std::span<const std::uint8_t> bytes);
 IndexedLoad ReadIndexedPng(std::span<const std::uint8_t> bytes);
 
 // The first image of a GIF file, with its own colour table or else the
-// file's global one.
+// file's global one; later frames are not read. An image whose data is
+// damaged or cut short is refused, not filled in.
 IndexedLoad ReadIndexedGif(std::span<const std::uint8_t> bytes);
 
 } // namespace qw

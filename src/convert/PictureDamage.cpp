@@ -1,7 +1,7 @@
 #include "convert/PictureDamage.h"
 
 #include "convert/BmpHeader.h"
-#include "convert/GifBlocks.h"
+#include "convert/GifFile.h"
 
 #include <optional>
 
@@ -36,8 +36,6 @@ bool IsGif(std::span<const std::uint8_t> bytes)
 {
     return bytes.size() >= 3 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F';
 }
-
-bool GifIsCutShort(std::span<const std::uint8_t> bytes) { return ReadGifFirstImage(bytes).CutShort; }
 
 // ---- JPEG ---------------------------------------------------------------
 

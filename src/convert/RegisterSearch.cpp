@@ -251,7 +251,7 @@ private:
 
 // Whether the type shows its registers blended with other colours: all the
 // two-layer types with registers to choose.
-bool BlendsRegisters(RemapTarget type) { return type != RemapTarget::MIC && type != RemapTarget::G10; }
+bool BlendsRegisters(RemapTarget type) { return type != RemapTarget::Mic && type != RemapTarget::G10; }
 
 // A blend of two colours has about half their chroma; doubling a* and b* of
 // the sample gives the colours the registers would need.

@@ -23,7 +23,7 @@ namespace qw {
 // and the caller's own registers, none of which thus beats the choice. The
 // same source always gives the same registers.
 struct RegisterSearch {
-    RemapTarget Target = RemapTarget::MIC;
+    RemapTarget Target = RemapTarget::Mic;
     int DitherItem = 0;
     // Cells whose colour is given (bit 0 is cleared except in G10); the search
     // chooses only the others.

@@ -17,25 +17,25 @@ RegisterIndexes IdentityIndexes()
 
 RemapChoice InitialRemapChoice()
 {
-    return RemapChoice{RemapTarget::MIC, 0, IdentityIndexes(), IdentityIndexes()};
+    return RemapChoice{RemapTarget::Mic, 0, IdentityIndexes(), IdentityIndexes()};
 }
 
 bool HasFixedFirstCell(RemapTarget type)
 {
     // G10's register 0 is a colour of its own that the conversion uses, so
     // its cell 0 is chosen like MIC's.
-    return type != RemapTarget::MIC && type != RemapTarget::G10;
+    return type != RemapTarget::Mic && type != RemapTarget::G10;
 }
 
 int ResetFixedCells(RemapChoice& choice)
 {
     if (!HasFixedFirstCell(choice.Target))
         return -1;
-    choice.Pal0Index[0] = 0;
-    choice.Pal0Atari[0].reset();
-    if (choice.Target == RemapTarget::RAW) {
-        choice.Pal1Index[0] = 0;
-        choice.Pal1Atari[0].reset();
+    choice.FirstStripSources[0] = 0;
+    choice.FirstStripFixed[0].reset();
+    if (choice.Target == RemapTarget::Raw) {
+        choice.SecondStripSources[0] = 0;
+        choice.SecondStripFixed[0].reset();
     }
     return 1;
 }
@@ -49,19 +49,19 @@ std::vector<RegisterCell> ChoosableRegisters(RemapTarget type)
         return range;
     };
     switch (type) {
-    case RemapTarget::MIC: return cells(0, 0, 3);
+    case RemapTarget::Mic: return cells(0, 0, 3);
     case RemapTarget::G10: return cells(0, 0, 8);
-    case RemapTarget::INP:
-    case RemapTarget::CIN: return cells(0, 1, 3);
-    case RemapTarget::RIP: return cells(0, 1, 8);
-    case RemapTarget::RAW: {
+    case RemapTarget::Inp:
+    case RemapTarget::Cin: return cells(0, 1, 3);
+    case RemapTarget::Rip: return cells(0, 1, 8);
+    case RemapTarget::Raw: {
         std::vector<RegisterCell> both = cells(0, 1, 3);
         const std::vector<RegisterCell> second = cells(1, 1, 3);
         both.insert(both.end(), second.begin(), second.end());
         return both;
     }
-    case RemapTarget::HIP:
-    case RemapTarget::PZM: break;
+    case RemapTarget::Hip:
+    case RemapTarget::Pzm: break;
     }
     return {};
 }
@@ -75,7 +75,7 @@ AtariValue RegisterValueFor(RemapTarget type, AtariValue color)
 
 RegisterValues RegistersOf(const RemapChoice& choice, const ColorList& list, const AtariColors& palette)
 {
-    RegisterValues registers = MakeRegisterValues(choice.Target, list, choice.Pal0Index, choice.Pal1Index, palette);
+    RegisterValues registers = MakeRegisterValues(choice.Target, list, choice.FirstStripSources, choice.SecondStripSources, palette);
     for (const RegisterCell cell : ChoosableRegisters(choice.Target))
         if (const std::optional<AtariValue>& held = HeldColor(choice, cell))
             RegisterAt(registers, cell) = RegisterValueFor(choice.Target, *held);
@@ -93,7 +93,7 @@ Color RegisterCellColor(const RemapChoice& choice, RegisterCell cell, const Colo
 {
     if (const std::optional<AtariValue>& held = HeldColor(choice, cell))
         return palette[RegisterValueFor(choice.Target, *held)];
-    return list.colors[(cell.Strip == 0 ? choice.Pal0Index : choice.Pal1Index)[cell.Cell]];
+    return list.colors[(cell.Strip == 0 ? choice.FirstStripSources : choice.SecondStripSources)[cell.Cell]];
 }
 
 TargetSlots TargetSlotsFor(const RemapChoice& choice, const ColorList& list, const AtariColors& palette)
@@ -109,7 +109,7 @@ constexpr std::array<int, 9> InpSlots = {0, 16, 17, 33, 34, 35, 49, 50, 51};
 
 std::vector<Color> DitherCandidates(RemapTarget type, const TargetSlots& slotColors)
 {
-    if (type == RemapTarget::INP) {
+    if (type == RemapTarget::Inp) {
         std::vector<Color> candidates;
         for (const int slot : InpSlots)
             candidates.push_back(slotColors[slot]);
@@ -196,10 +196,10 @@ Color ColumnColor(RemapTarget type, const WorkingRow& row, int u)
     switch (type) {
     case RemapTarget::G10:
         return MixG10(row, u);
-    case RemapTarget::HIP:
+    case RemapTarget::Hip:
         return MixHip(row, u);
-    case RemapTarget::RIP:
-    case RemapTarget::PZM:
+    case RemapTarget::Rip:
+    case RemapTarget::Pzm:
         return MixRipPzm(row, u);
     default:
         return row.picture.at(2 * u, row.y);
@@ -393,7 +393,7 @@ FittedSource RemapSourcePart(const QImage& source, SourceFit fit, RemapTarget ty
 
 QImage RemapSourcePart(const QImage& source)
 {
-    return RemapSourcePart(source, SourceFit::Crop, RemapTarget::MIC).Picture;
+    return RemapSourcePart(source, SourceFit::Crop, RemapTarget::Mic).Picture;
 }
 
 ColorPicture ColorPictureFromImage(const QImage& image)

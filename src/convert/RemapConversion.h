@@ -27,12 +27,12 @@ using RegisterOverrides = std::array<std::optional<AtariValue>, 16>;
 // What the user has chosen in the remap dialog, apart from the adjustments
 // and the fit.
 struct RemapChoice {
-    RemapTarget Target = RemapTarget::MIC;
+    RemapTarget Target = RemapTarget::Mic;
     int DitherItem = 0;         // index into DitherItemNames; 0 is "None"
-    RegisterIndexes Pal0Index{}; // ColorList index of each cell of the first register strip
-    RegisterIndexes Pal1Index{}; // the same for the second strip (RAW only)
-    RegisterOverrides Pal0Atari{}; // the cells of the first strip that hold an Atari colour
-    RegisterOverrides Pal1Atari{}; // the same for the second strip
+    RegisterIndexes FirstStripSources{}; // ColorList index of each cell of the first register strip
+    RegisterIndexes SecondStripSources{}; // the same for the second strip (RAW only)
+    RegisterOverrides FirstStripFixed{}; // the cells of the first strip that hold an Atari colour
+    RegisterOverrides SecondStripFixed{}; // the same for the second strip
 };
 
 // Each cell holds its own index, as when the dialog opens.
@@ -68,11 +68,11 @@ inline AtariValue RegisterAt(const RegisterValues& registers, RegisterCell cell)
 }
 inline std::optional<AtariValue>& HeldColor(RemapChoice& choice, RegisterCell cell)
 {
-    return (cell.Strip == 0 ? choice.Pal0Atari : choice.Pal1Atari)[cell.Cell];
+    return (cell.Strip == 0 ? choice.FirstStripFixed : choice.SecondStripFixed)[cell.Cell];
 }
 inline const std::optional<AtariValue>& HeldColor(const RemapChoice& choice, RegisterCell cell)
 {
-    return (cell.Strip == 0 ? choice.Pal0Atari : choice.Pal1Atari)[cell.Cell];
+    return (cell.Strip == 0 ? choice.FirstStripFixed : choice.SecondStripFixed)[cell.Cell];
 }
 
 // The registers of a type that its conversion reads and that can be chosen,
@@ -105,7 +105,7 @@ Color RegisterCellColor(const RemapChoice& choice, RegisterCell cell, const Colo
 // The result of one conversion: the slots of the type, the preview picture
 // (320 pixels wide, as many lines as the type has) and how many slots it uses.
 struct RemapOutput {
-    RemapTarget Target = RemapTarget::MIC; // the type the picture was made for
+    RemapTarget Target = RemapTarget::Mic; // the type the picture was made for
     TargetSlots Slots{};
     ColorPicture Preview;
     int UsedSlotCount = 0;

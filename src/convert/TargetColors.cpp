@@ -55,8 +55,8 @@ void FillHip(TargetSlots& slots, const AtariColors& palette)
 
 bool HasFixedFirstRegister(RemapTarget type)
 {
-    return type == RemapTarget::INP || type == RemapTarget::RAW || type == RemapTarget::CIN ||
-           type == RemapTarget::RIP;
+    return type == RemapTarget::Inp || type == RemapTarget::Raw || type == RemapTarget::Cin ||
+           type == RemapTarget::Rip;
 }
 
 RegisterStrip StripValues(const ColorList& list, const RegisterIndexes& indexes, bool keepBit0,
@@ -121,10 +121,10 @@ Color Blend(AtariValue a, AtariValue b, const AtariColors& palette)
 int RemapOutputHeight(RemapTarget type)
 {
     switch (type) {
-    case RemapTarget::INP:
-    case RemapTarget::HIP:
+    case RemapTarget::Inp:
+    case RemapTarget::Hip:
         return 200;
-    case RemapTarget::RIP:
+    case RemapTarget::Rip:
         return 238;
     default:
         return 192;
@@ -139,7 +139,7 @@ RegisterValues MakeRegisterValues(RemapTarget type, const ColorList& list, const
                           StripValues(list, secondStrip, keepBit0, palette)};
     if (HasFixedFirstRegister(type))
         values.first[0] = 0;
-    if (type == RemapTarget::RAW)
+    if (type == RemapTarget::Raw)
         values.second[0] = 0;
     return values;
 }
@@ -149,39 +149,39 @@ TargetSlots TargetColors(RemapTarget type, const RegisterValues& registers, cons
     const RegisterStrip& r = registers.first;
     const RegisterStrip& s = registers.second;
     TargetSlots slots;
-    const bool registerFiller = type == RemapTarget::MIC || type == RemapTarget::G10;
+    const bool registerFiller = type == RemapTarget::Mic || type == RemapTarget::G10;
     slots.fill(registerFiller ? palette[r[0]] : Black);
 
     switch (type) {
-    case RemapTarget::MIC:
+    case RemapTarget::Mic:
     case RemapTarget::G10: {
-        const int registerCount = type == RemapTarget::MIC ? 4 : 9;
+        const int registerCount = type == RemapTarget::Mic ? 4 : 9;
         for (int i = 0; i < registerCount; ++i)
             slots[i] = palette[r[i]];
         break;
     }
-    case RemapTarget::INP:
+    case RemapTarget::Inp:
         FillInp(slots, r, palette);
         break;
-    case RemapTarget::RAW:
+    case RemapTarget::Raw:
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
                 slots[16 * i + j] = Blend(r[j], s[i], palette);
         break;
-    case RemapTarget::HIP:
+    case RemapTarget::Hip:
         FillHip(slots, palette);
         break;
-    case RemapTarget::CIN:
+    case RemapTarget::Cin:
         for (int i = 0; i < 16; ++i)
             for (int j = 0; j < 4; ++j)
                 slots[16 * i + j] = Blend(r[j], static_cast<AtariValue>(16 * i), palette);
         break;
-    case RemapTarget::RIP:
+    case RemapTarget::Rip:
         for (int i = 0; i < 16; ++i)
             for (int j = 0; j < 9; ++j)
                 slots[16 * i + j] = Blend(r[j], static_cast<AtariValue>(i), palette);
         break;
-    case RemapTarget::PZM:
+    case RemapTarget::Pzm:
         for (int i = 0; i < 16; ++i)
             for (int j = 0; j < 16; ++j)
                 slots[16 * i + j] = Blend(static_cast<AtariValue>(j), static_cast<AtariValue>(16 * i), palette);

@@ -55,7 +55,7 @@ int NearestTargetSlot(Color color, const TargetSlots& slots);
 Color Blend(AtariValue a, AtariValue b, const AtariColors& palette);
 
 // The target types in the order the remap dialog lists them.
-enum class RemapTarget { MIC, INP, G10, RAW, HIP, CIN, RIP, PZM };
+enum class RemapTarget { Mic, Inp, G10, Raw, Hip, Cin, Rip, Pzm };
 inline constexpr int RemapTargetCount = 8;
 
 // Lines of the picture the remap produces for the type.

@@ -12,7 +12,7 @@ namespace qw {
 // the picture bitmap of its window.
 struct DocumentRecord {
     std::string FileName;
-    std::uint8_t PictureType = mic; // a qw::PictureType, or RefusedPictureType after a refused read
+    PictureType Type = PictureType::Mic;
     std::uint8_t Tool = 0;
     std::int32_t Width = 160;  // picture columns
     std::int32_t Height = 192; // rows
@@ -34,8 +34,6 @@ struct DocumentRecord {
     std::int32_t SelRow = 0;
     bool Modified = false;
     bool Interlaced = false;
-
-    qw::PictureType type() const { return static_cast<qw::PictureType>(PictureType); }
 };
 
 } // namespace qw

@@ -18,7 +18,7 @@ PixelsByValue MakePixelTable(const Canvas& canvas)
 
 } // namespace
 
-void Bitmapa(Canvas& canvas, const ScreenMemory& screen)
+void RenderScreenMemory(Canvas& canvas, const ScreenMemory& screen)
 {
     const DocumentRecord& doc = canvas.Doc;
     if (doc.Width <= 0)

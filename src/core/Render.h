@@ -6,6 +6,6 @@ namespace qw {
 
 // Renders the screen memory into the picture's bitmap: every column gets its
 // pixel value and the colour that value shows with the document's colours.
-void Bitmapa(Canvas& canvas, const ScreenMemory& screen);
+void RenderScreenMemory(Canvas& canvas, const ScreenMemory& screen);
 
 } // namespace qw

@@ -31,7 +31,7 @@ struct AppState {
     Canvas canvas(int index, PictureBitmap& bitmap)
     {
         DocumentRecord& doc = Documents[index];
-        return {bitmap, doc, ThePalette.AtariPalette, KindOf(doc.type())};
+        return {bitmap, doc, ThePalette.AtariPalette, KindOf(doc.Type)};
     }
 };
 

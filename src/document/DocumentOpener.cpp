@@ -12,7 +12,7 @@ namespace {
 
 void SetGeometry(DocumentRecord& doc, int width)
 {
-    const PictureKind& kind = KindOf(doc.type());
+    const PictureKind& kind = KindOf(doc.Type);
     const TypeGeometry& geometry = kind.Geometry;
     doc.ColorCount = geometry.ColorCount;
     doc.DisplayWidth = kind.DisplayWidth;
@@ -66,7 +66,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
         // A name without a file makes a new picture of the New Image choice.
         PreparedDocument prepared;
         prepared.Index = BeginDocument(state, newImage, fileName);
-        SetNewImageType(newImage, state.Documents[prepared.Index].PictureType);
+        SetNewImageType(newImage, state.Documents[prepared.Index].Type);
         SetGeometry(state.Documents[prepared.Index], 160);
         return prepared;
     }
@@ -94,9 +94,9 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
     ByteSource file(std::move(bytes));
     DocumentRecord& doc = state.Documents[index];
     const ReadResult result = reader(doc, state.Screen, &file);
-    if (result.Refused || doc.PictureType == RefusedPictureType)
+    if (result.Refused)
         return OpenFailure(state, OpenStatus::Refused, result.Caption, result.Message);
-    SetNewImageType(newImage, doc.PictureType);
+    SetNewImageType(newImage, doc.Type);
     SetGeometry(doc, result.Width);
     PreparedDocument prepared;
     prepared.Index = index;
@@ -120,7 +120,7 @@ void FinishDocument(AppState& state, const PreparedDocument& prepared, PictureBi
     bitmap.fill(PictureBitmap::MakePixel(state.Grid.CellColors[0], 0));
     if (prepared.Loaded) {
         Canvas canvas = state.canvas(prepared.Index, bitmap);
-        Bitmapa(canvas, state.Screen);
+        RenderScreenMemory(canvas, state.Screen);
     }
 }
 

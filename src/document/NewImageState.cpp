@@ -47,14 +47,14 @@ std::vector<std::string> NewImageItems(bool interlaced)
 PictureType SelectedType(const NewImageState& state)
 {
     const PictureKind* choice = CurrentChoice(state);
-    return choice != nullptr ? choice->Type : mic;
+    return choice != nullptr ? choice->Type : PictureType::Mic;
 }
 
-void SetNewImageType(NewImageState& state, int type)
+void SetNewImageType(NewImageState& state, PictureType type)
 {
-    const PictureKind* kind = FindKind(type & 0x7F);
+    const PictureKind* kind = FindKind(type);
     if (kind == nullptr)
-        return; // gr8 and values from 14 on
+        return; // Gr8 has no entry
     state.Interlace = kind->NewImage.Interlaced;
     (state.Interlace ? state.InterlacedItem : state.PlainItem) = kind->NewImage.Item;
 }

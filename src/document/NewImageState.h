@@ -34,6 +34,6 @@ std::vector<std::string> NewImageItems(bool interlaced);
 PictureType SelectedType(const NewImageState& state);
 
 // Puts the dialog into the state describing a kind; values from 14 on change nothing.
-void SetNewImageType(NewImageState& state, int type);
+void SetNewImageType(NewImageState& state, PictureType type);
 
 } // namespace qw

@@ -137,8 +137,8 @@ void WriteSteps(Canvas& canvas, CellMatcher& matcher, ValueRoutine step, const Q
 // What the generators take from the picture.
 EffectParams WithPictureFacts(EffectParams params, const Canvas& canvas, const CellMatcher& matcher)
 {
-    const PictureType type = canvas.Doc.type();
-    params.GreyCloud = type == hip || type == gr9;
+    const PictureType type = canvas.Doc.Type;
+    params.GreyCloud = type == PictureType::Hip || type == PictureType::Gr9;
     params.GradientStart = matcher.colorOfCell(0x10); // the grid's cell 1: column 1, row 0
     params.Palette = &canvas.Palette;
     return params;

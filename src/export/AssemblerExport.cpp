@@ -11,8 +11,8 @@ namespace qw {
 
 ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const std::string& dataFile)
 {
-    SaveEmptyFile(canvas, screen);
-    return {BuildViewerData(canvas.Doc, screen), ViewerSource(canvas.Doc.type(), dataFile)};
+    EncodeScreenMemory(canvas, screen);
+    return {BuildViewerData(canvas.Doc, screen), ViewerSource(canvas.Doc.Type, dataFile)};
 }
 
 std::string WriteViewerFiles(const ViewerFiles& files, const std::string& dataFile, const std::string& sourceFile)

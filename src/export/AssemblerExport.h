@@ -15,7 +15,7 @@ struct ViewerFiles {
     std::string Source;
 };
 
-// Refreshes the screen memory from the picture (SaveEmptyFile) and builds both files.
+// Refreshes the screen memory from the picture (EncodeScreenMemory) and builds both files.
 ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const std::string& dataFile);
 
 // Writes the data file, then the source, each whole or not at all. Empty on

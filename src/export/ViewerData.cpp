@@ -17,20 +17,20 @@ enum class LineOrder {
 LineOrder LineOrderOf(PictureType type)
 {
     switch (type) {
-    case mic:
-    case gr8:
-    case gr9:
-    case g10:
-    case g11: return LineOrder::Layers;
-    case hip:
-    case rip: return LineOrder::ScreensSecondLayer;
-    case plm: return LineOrder::EvenLinePairs;
-    case inp:
-    case qwf:
-    case raw:
-    case mcp:
-    case cin:
-    case pzm: break;
+    case PictureType::Mic:
+    case PictureType::Gr8:
+    case PictureType::Gr9:
+    case PictureType::G10:
+    case PictureType::G11: return LineOrder::Layers;
+    case PictureType::Hip:
+    case PictureType::Rip: return LineOrder::ScreensSecondLayer;
+    case PictureType::Plm: return LineOrder::EvenLinePairs;
+    case PictureType::Inp:
+    case PictureType::Qwf:
+    case PictureType::Raw:
+    case PictureType::Mcp:
+    case PictureType::Cin:
+    case PictureType::Pzm: break;
     }
     return LineOrder::ScreensFirstLayer;
 }
@@ -59,8 +59,8 @@ LayerLine SourceOf(LineOrder order, int slot)
 // others four of the first layer and five of the second.
 void AppendPalette(std::vector<std::uint8_t>& data, const DocumentRecord& doc)
 {
-    const PictureType type = doc.type();
-    if (type == hip || type == rip || type == g10) {
+    const PictureType type = doc.Type;
+    if (type == PictureType::Hip || type == PictureType::Rip || type == PictureType::G10) {
         data.insert(data.end(), doc.Colors1.begin(), doc.Colors1.begin() + 9);
         return;
     }
@@ -76,7 +76,7 @@ std::vector<std::uint8_t> BuildViewerData(const DocumentRecord& doc, const Scree
     // in screen memory; the viewer's lines are always 40 bytes.
     const int stride = std::clamp(doc.Width / 4, 1, 48);
     const int kept = std::min(stride, BytesPerLine);
-    const LineOrder order = LineOrderOf(doc.type());
+    const LineOrder order = LineOrderOf(doc.Type);
 
     std::vector<std::uint8_t> data(ViewerPaletteOffset, 0);
     data.reserve(ViewerDataBytes);

@@ -17,7 +17,7 @@ inline constexpr int ViewerPaletteBytes = 9;
 inline constexpr int ViewerDataBytes = ViewerPaletteOffset + ViewerPaletteBytes; // 20489
 
 // Builds the data file from screen memory that the picture's writer has just
-// filled (SaveEmptyFile). Lines at or beyond the picture's height are zero.
+// filled (EncodeScreenMemory). Lines at or beyond the picture's height are zero.
 std::vector<std::uint8_t> BuildViewerData(const DocumentRecord& doc, const ScreenMemory& screen);
 
 } // namespace qw

@@ -49,7 +49,7 @@ XexExport::~XexExport()
 
 std::string XexExport::start(const Canvas& canvas, ScreenMemory& screen, const std::string& target)
 {
-    return start(MakeViewerFiles(canvas, screen, XexDataName), canvas.Doc.type(), target);
+    return start(MakeViewerFiles(canvas, screen, XexDataName), canvas.Doc.Type, target);
 }
 
 std::string XexExport::start(const ViewerFiles& files, PictureType type, const std::string& target)

@@ -91,7 +91,7 @@ void SetPlamaDefaults(DocumentRecord& doc)
 
 ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = cin;
+    doc.Type = PictureType::Cin;
     std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
     SetRamp(doc.Colors2, 16);
     if (file != nullptr) {
@@ -122,7 +122,7 @@ FileImage SaveCIN(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = hip;
+    doc.Type = PictureType::Hip;
     SetColors(doc.Colors1, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E});
     SetRamp(doc.Colors2, 1);
     if (file == nullptr)
@@ -160,7 +160,7 @@ FileImage SaveHIP(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 // records of a layer-1 line followed by a layer-2 line.
 ReadResult LoadPLM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = plm;
+    doc.Type = PictureType::Plm;
     SetPlamaDefaults(doc);
     if (file != nullptr) {
         for (int line = 0; line < ScreenLines; line += 2) {
@@ -190,7 +190,7 @@ FileImage SavePLM(const PictureBitmap& bitmap, const DocumentRecord&, ScreenMemo
 
 ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = pzm;
+    doc.Type = PictureType::Pzm;
     SetPlamaDefaults(doc);
     if (file != nullptr) {
         ReadInto(*file, screen.LayerData2, 0, ScreenBytes);

@@ -98,7 +98,7 @@ void AppendLayerColors(FileImage& image, const DocumentRecord& doc, bool withBac
 
 ReadResult LoadINP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = inp;
+    doc.Type = PictureType::Inp;
     constexpr std::uint8_t defaults[4] = {0x00, 0x04, 0x08, 0x0C};
     SetSharedColors(doc, defaults);
     if (file != nullptr) {
@@ -128,7 +128,7 @@ FileImage SaveINP(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 // and registers it does not hold keep what the driver left in the tables.
 ReadResult LoadQWF(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = qwf;
+    doc.Type = PictureType::Qwf;
     if (file == nullptr)
         return {};
     std::uint8_t header[QwfHeaderBytes];
@@ -162,7 +162,7 @@ FileImage SaveQWF(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadRAW(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = raw;
+    doc.Type = PictureType::Raw;
     SetRawDefaults(doc);
     if (file != nullptr) {
         file->skip(4); // "XLPB", which files of other origins may lack
@@ -190,7 +190,7 @@ FileImage SaveRAW(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadMCP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = mcp;
+    doc.Type = PictureType::Mcp;
     SetRawDefaults(doc);
     if (file != nullptr) {
         ReadScreen(*file, screen, Screen::A, TallRecords);

@@ -142,7 +142,7 @@ void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& plac
 
 ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = mic;
+    doc.Type = PictureType::Mic;
     SetColors(doc.Colors1, {0x00, 0x2E, 0x5C, 0x8A});
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(screen, *file);
@@ -178,7 +178,7 @@ FileImage SaveMIC(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadPIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = mic;
+    doc.Type = PictureType::Mic;
     SetColors(doc.Colors1, {0x00, 0x04, 0x08, 0x0C});
     if (file == nullptr)
         return {};
@@ -219,7 +219,7 @@ ReadResult LoadPIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 
 ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = gr9;
+    doc.Type = PictureType::Gr9;
     SetRamp(doc.Colors2, 1);
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(screen, *file);
@@ -243,7 +243,7 @@ FileImage SaveGR9(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadG10(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = g10;
+    doc.Type = PictureType::G10;
     SetRamp(doc.Colors1, 28, 9);
     if (file != nullptr) {
         const std::size_t count = ReadWholeScreen(screen, *file);
@@ -265,7 +265,7 @@ FileImage SaveG10(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = g11;
+    doc.Type = PictureType::G11;
     doc.Colors1[0] = 0;
     SetRamp(doc.Colors2, 16);
     if (file != nullptr)

@@ -64,7 +64,7 @@ constexpr CellColumns FourByFour = FirstRows({0b1111, 0b1111, 0b1111, 0b1111});
 constexpr CellColumns HipCells = FirstRows({0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b1111, 0b0011});
 
 constexpr std::array<PictureKind, 13> KindTable = {{
-    {.Type = mic,
+    {.Type = PictureType::Mic,
      .Name = "MIC",
      .Extensions = MicExtensions,
      .SaveExtension = ".mic",
@@ -85,7 +85,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = false, .Item = 0, .Caption = "4 Colors", .FileFormat = "MIC", .Memory = 7684}},
-    {.Type = inp,
+    {.Type = PictureType::Inp,
      .Name = "INP",
      .Extensions = InpExtensions,
      .SaveExtension = ".inp",
@@ -106,7 +106,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 0, .Caption = "9 Colors", .FileFormat = "INP, QWF", .Memory = 16004}},
-    {.Type = qwf,
+    {.Type = PictureType::Qwf,
      .Name = "QWF",
      .Extensions = QwfExtensions,
      .SaveExtension = ".qwf",
@@ -127,7 +127,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 0, .Caption = nullptr, .FileFormat = nullptr, .Memory = 0}},
-    {.Type = raw,
+    {.Type = PictureType::Raw,
      .Name = "RAW",
      .Extensions = RawExtensions,
      .SaveExtension = ".raw",
@@ -148,7 +148,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 1, .Caption = "16 Colors", .FileFormat = "RAW, MCP", .Memory = 15372}},
-    {.Type = mcp,
+    {.Type = PictureType::Mcp,
      .Name = "MCP",
      .Extensions = McpExtensions,
      .SaveExtension = ".mcp",
@@ -169,7 +169,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 1, .Caption = nullptr, .FileFormat = nullptr, .Memory = 0}},
-    {.Type = hip,
+    {.Type = PictureType::Hip,
      .Name = "HIP",
      .Extensions = HipExtensions,
      .SaveExtension = ".hip",
@@ -190,7 +190,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = false,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 2, .Caption = "30 Grayscale", .FileFormat = "HIP", .Memory = 16009}},
-    {.Type = rip,
+    {.Type = PictureType::Rip,
      .Name = "RIP",
      .Extensions = RipExtensions,
      .SaveExtension = ".rip",
@@ -211,7 +211,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 4, .Caption = "144 Colors", .FileFormat = "RIP", .Memory = 19049}},
-    {.Type = cin,
+    {.Type = PictureType::Cin,
      .Name = "CIN",
      .Extensions = CinExtensions,
      .SaveExtension = ".cin",
@@ -232,7 +232,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = true, .Item = 3, .Caption = "64 Colors", .FileFormat = "CIN", .Memory = 16384}},
-    {.Type = gr9,
+    {.Type = PictureType::Gr9,
      .Name = "GR9",
      .Extensions = Gr9Extensions,
      .SaveExtension = ".gr9",
@@ -253,7 +253,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = true,
      .NewImage = {.Interlaced = false, .Item = 1, .Caption = "16 Grayscale", .FileFormat = "GR9", .Memory = 7680}},
-    {.Type = g10,
+    {.Type = PictureType::G10,
      .Name = "G10",
      .Extensions = G10Extensions,
      .SaveExtension = ".g10",
@@ -274,7 +274,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = true,
      .PreviewEvenColumns = true,
      .NewImage = {.Interlaced = false, .Item = 2, .Caption = "9 Colors", .FileFormat = "G10", .Memory = 7689}},
-    {.Type = g11,
+    {.Type = PictureType::G11,
      .Name = "G11",
      .Extensions = G11Extensions,
      .SaveExtension = ".g11",
@@ -295,7 +295,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = false,
      .PreviewEvenColumns = true,
      .NewImage = {.Interlaced = false, .Item = 3, .Caption = "16 Colors", .FileFormat = "G11", .Memory = 7680}},
-    {.Type = plm,
+    {.Type = PictureType::Plm,
      .Name = "PLM",
      .Extensions = PlmExtensions,
      .SaveExtension = ".plm",
@@ -316,7 +316,7 @@ constexpr std::array<PictureKind, 13> KindTable = {{
      .EditablePalette = false,
      .PreviewEvenColumns = false,
      .NewImage = {.Interlaced = false, .Item = 4, .Caption = "256 Colors", .FileFormat = "APC, PLM", .Memory = 7680}},
-    {.Type = pzm,
+    {.Type = PictureType::Pzm,
      .Name = "PZM",
      .Extensions = PzmExtensions,
      .SaveExtension = ".pzm",
@@ -348,7 +348,7 @@ std::string Upper(const std::string& text)
 
 std::span<const PictureKind> Kinds() { return KindTable; }
 
-const PictureKind* FindKind(int type)
+const PictureKind* FindKind(PictureType type)
 {
     for (const PictureKind& kind : KindTable)
         if (kind.Type == type)

@@ -13,7 +13,7 @@ namespace qw {
 std::span<const PictureKind> Kinds();
 
 // The row of a kind, or nullptr for gr8 and refused reads, which have none.
-const PictureKind* FindKind(int type);
+const PictureKind* FindKind(PictureType type);
 
 // The row of a kind that a document or a New Image choice has; such a kind always has one.
 const PictureKind& KindOf(PictureType type);

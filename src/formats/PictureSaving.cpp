@@ -4,7 +4,7 @@
 
 namespace qw {
 
-void SaveEmptyFile(const Canvas& canvas, ScreenMemory& screen)
+void EncodeScreenMemory(const Canvas& canvas, ScreenMemory& screen)
 {
     canvas.Kind.Write(canvas.Bitmap, canvas.Doc, screen);
 }

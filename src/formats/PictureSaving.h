@@ -7,7 +7,7 @@
 namespace qw {
 
 // Re-encodes a picture into the screen memory without writing a file.
-void SaveEmptyFile(const Canvas& canvas, ScreenMemory& screen);
+void EncodeScreenMemory(const Canvas& canvas, ScreenMemory& screen);
 
 // Encodes a picture with the writer of a kind and writes the file, first
 // giving the name that writer's extension. On success fileName holds the

@@ -89,7 +89,7 @@ int PrefixCode::decode(PckBitReader& bits) const
     return 0;
 }
 
-bool depack_rip(const ScreenBuffer& packed, std::size_t packedSize, ScreenBuffer& output)
+bool UnpackRip(const ScreenBuffer& packed, std::size_t packedSize, ScreenBuffer& output)
 {
     output.fill(0);
     packedSize = std::min(packedSize, packed.size());

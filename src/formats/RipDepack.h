@@ -86,6 +86,6 @@ private:
 // and lengths) from the first packedSize bytes of packed into output, which is
 // cleared first. Returns false, with output blank, when the stream does not
 // begin with "PCK".
-bool depack_rip(const ScreenBuffer& packed, std::size_t packedSize, ScreenBuffer& output);
+bool UnpackRip(const ScreenBuffer& packed, std::size_t packedSize, ScreenBuffer& output);
 
 } // namespace qw

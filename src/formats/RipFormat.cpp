@@ -106,7 +106,7 @@ void ReadPictureData(ScreenMemory& screen, ByteSource& file, const RipHeader& he
     const std::size_t count = ReadInto(file, screen.UnpackBuffer, 0, ScreenMemorySize);
     if (!header.Packed)
         screen.DepackOutput = screen.UnpackBuffer;
-    else if (!depack_rip(screen.UnpackBuffer, count, screen.DepackOutput))
+    else if (!UnpackRip(screen.UnpackBuffer, count, screen.DepackOutput))
         return; // not a stream this reader knows: the layers stay blank
 
     const std::size_t blockBytes = static_cast<std::size_t>(header.Lines) * BytesPerLine;
@@ -121,16 +121,16 @@ void ApplyMode(DocumentRecord& doc, const RipHeader& header)
     const auto& c = header.Colors;
     switch (header.Mode) {
     case ModeMic:
-        doc.PictureType = mic;
+        doc.Type = PictureType::Mic;
         SetColors(doc.Colors1, {c[7], c[4], c[5], c[6]});
         break;
     case ModeRaw:
-        doc.PictureType = raw;
+        doc.Type = PictureType::Raw;
         SetColors(doc.Colors1, {c[0], c[1], c[2], c[3]});
         SetColors(doc.Colors2, {c[4], c[5], c[6], c[7]});
         break;
     case ModeInp:
-        doc.PictureType = inp;
+        doc.Type = PictureType::Inp;
         SetColors(doc.Colors1, {c[7], c[4], c[5], c[6]});
         SetColors(doc.Colors2, {c[7], c[4], c[5], c[6]});
         break;
@@ -145,7 +145,7 @@ void ApplyMode(DocumentRecord& doc, const RipHeader& header)
 
 ReadResult LoadRIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
-    doc.PictureType = rip;
+    doc.Type = PictureType::Rip;
     SetColors(doc.Colors1, {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0});
     SetRamp(doc.Colors2, 1);
     if (file == nullptr)
@@ -157,7 +157,6 @@ ReadResult LoadRIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         return Refusal("Load RIP", "Incorrect header for this file type.");
     const RipHeader header = ReadHeader(*file);
     if (!IsSupportedMode(header.Mode)) {
-        doc.PictureType = RefusedPictureType;
         return Refusal("Load RIP", "This RIP file uses a picture mode the editor does not support.");
     }
     ReadPictureData(screen, *file, header);

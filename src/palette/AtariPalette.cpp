@@ -75,7 +75,7 @@ PaletteLoad LoadPal(Palette& palette, const std::string& fileName)
     return PaletteLoad::Loaded;
 }
 
-void Palette_Format(Palette& palette, int blackLevel, int whiteLevel, int saturation)
+void GeneratePalette(Palette& palette, int blackLevel, int whiteLevel, int saturation)
 {
     const PaletteTriples& source = DefaultPalette();
     const double y0 = LuminanceOf(&source[0]);
@@ -112,7 +112,7 @@ void BuildStartupPalette(Palette& palette, const PaletteSettings& settings)
 {
     LoadPal(palette, settings.Path);
     if (settings.Apply)
-        Palette_Format(palette, settings.BlackLevel, settings.WhiteLevel, settings.Saturation);
+        GeneratePalette(palette, settings.BlackLevel, settings.WhiteLevel, settings.Saturation);
     MovePal(palette);
 }
 

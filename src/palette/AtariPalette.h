@@ -40,7 +40,7 @@ PaletteLoad LoadPal(Palette& palette, const std::string& fileName);
 
 // Fills PaletteRGB with the built-in table adjusted to the given black level,
 // white level and saturation (percent).
-void Palette_Format(Palette& palette, int blackLevel, int whiteLevel, int saturation);
+void GeneratePalette(Palette& palette, int blackLevel, int whiteLevel, int saturation);
 
 // Takes PaletteRGB into use.
 void MovePal(Palette& palette);

@@ -5,16 +5,16 @@ namespace qw {
 RegisterStrips RegisterStripsOf(const DocumentRecord& doc)
 {
     RegisterStrips strips;
-    switch (doc.type()) {
-    case gr9: strips.First = 1; break;
-    case rip:
-    case g10: strips.First = 9; break;
+    switch (doc.Type) {
+    case PictureType::Gr9: strips.First = 1; break;
+    case PictureType::Rip:
+    case PictureType::G10: strips.First = 9; break;
     default: strips.First = 4; break;
     }
-    if (doc.type() == raw || doc.type() == mcp)
+    if (doc.Type == PictureType::Raw || doc.Type == PictureType::Mcp)
         strips.Second = doc.ColorCount / 4;
-    strips.ShowsGrid = doc.type() != mic && doc.type() != g10;
-    strips.FirstChoosable = doc.type() == cin ? 1 : 0;
+    strips.ShowsGrid = doc.Type != PictureType::Mic && doc.Type != PictureType::G10;
+    strips.FirstChoosable = doc.Type == PictureType::Cin ? 1 : 0;
     return strips;
 }
 

@@ -1,7 +1,7 @@
 #include "support/GuiTest.h"
 
-#include "app/DocumentWindow.h"
-#include "app/NewImageDialog.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/NewImageDialog.h"
 #include "core/PixelModel.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ void NewThroughDialog(MainWindow& window, bool interlace, int item)
         (interlace ? dialog->interlacedList() : dialog->plainList())->setCurrentIndex(item);
         dialog->accept();
     });
-    window.FileNew1Execute();
+    window.newPicture();
 }
 
 // The value of a pixel of MIC colour 3.
@@ -50,7 +50,7 @@ constexpr std::uint8_t MicColour3 = 0x30;
 // A MIC document with one pixel of colour 3, marked as changed.
 DocumentWindow* ChangedMic(EditorFixture& editor)
 {
-    DocumentWindow* document = editor.newPicture(mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
     AppState& core = editor.window->editor().Core;
     PickCell(core, 3, 0);
     Canvas canvas = document->canvas();
@@ -165,16 +165,16 @@ TEST(OpenCommand, RefusedFilesMakeNoDocumentAndUseNoNumber)
     MainWindow& window = *editor.window;
     editor.prompts->OpenAnswers = {text, pic};
 
-    window.FileOpen1Execute();
+    window.openFromDialog();
     ASSERT_EQ(editor.prompts->Informations.size(), 1);
     EXPECT_EQ(editor.prompts->Informations.front(), text + "\n\nUnknown file format or file not found !");
     EXPECT_TRUE(window.documentWindows().isEmpty());
 
-    window.FileOpen1Execute();
+    window.openFromDialog();
     ASSERT_EQ(editor.prompts->Errors.size(), 1);
     EXPECT_EQ(editor.prompts->Errors.front(), "Incorrect header for this file type.");
     EXPECT_TRUE(window.documentWindows().isEmpty());
-    EXPECT_FALSE(window.action("FileSave1")->isEnabled());
+    EXPECT_FALSE(window.action("FileSave")->isEnabled());
 
     NewThroughDialog(window, false, 0);
     EXPECT_EQ(Caption(window), "image0");
@@ -187,11 +187,11 @@ TEST(OpenCommand, ReadsAMixedCaseExtensionAndTheSavedPicture)
     MainWindow& window = *editor.window;
     ChangedMic(editor);
     editor.prompts->SaveAnswers = {{folder.filePath("saved"), 0}};
-    window.FileSave1Execute();
+    window.save();
     ASSERT_TRUE(QFile::rename(folder.filePath("saved.mic"), folder.filePath("Mixed.Mic")));
 
     editor.prompts->OpenAnswers = {folder.filePath("Mixed.Mic")};
-    window.FileOpen1Execute();
+    window.openFromDialog();
     ASSERT_EQ(window.documentWindows().size(), 2);
     EXPECT_EQ(Caption(window), "mixed.mic");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 4 --- MIC");
@@ -203,10 +203,10 @@ TEST(OpenCommand, ATypedNameWithoutAFileMakesANewPictureOfTheChosenKind)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    SetNewImageType(window.editor().NewImage, g10);
+    SetNewImageType(window.editor().NewImage, PictureType::G10);
     editor.prompts->OpenAnswers = {folder.filePath("Fresh.MIC")};
 
-    window.FileOpen1Execute();
+    window.openFromDialog();
     EXPECT_EQ(Caption(window), "fresh.mic");
     EXPECT_EQ(window.statusText(2), "Image: 80 x 192 x 9 --- G10");
     EXPECT_TRUE(editor.prompts->Errors.isEmpty());
@@ -220,7 +220,7 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
     MainWindow& window = *editor.window;
     ChangedMic(editor);
     editor.prompts->SaveAnswers = {{folder.filePath("first"), 0}};
-    window.FileSave1Execute();
+    window.save();
     QFile::copy(folder.filePath("first.mic"), folder.filePath("second.mic"));
 
     window.OpenFiles({folder.filePath("first.mic"), folder.filePath("missing.mic"), folder.filePath("second.mic")});
@@ -236,14 +236,14 @@ TEST(OpenCommand, TheNewImageChoiceFollowsTheOpenedKind)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
     editor.prompts->SaveAnswers = {{folder.filePath("grey"), 8}}; // HIP
-    window.FileSaveAs1Execute();
+    window.saveAs();
     ASSERT_TRUE(QFileInfo::exists(folder.filePath("grey.hip")));
     ASSERT_FALSE(window.editor().NewImage.Interlace);
 
     editor.prompts->OpenAnswers = {folder.filePath("grey.hip")};
-    window.FileOpen1Execute();
+    window.openFromDialog();
     NewImageDialog dialog(window.editor().NewImage);
     EXPECT_TRUE(dialog.interlace()->isChecked());
     EXPECT_EQ(dialog.interlacedList()->currentText(), "30 Grayscale");
@@ -254,12 +254,12 @@ TEST(OpenCommand, AnMcpPictureIsTwoHundredLinesHigh)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(raw);
+    editor.newPicture(PictureType::Raw);
     editor.prompts->SaveAnswers = {{folder.filePath("tall"), 4}}; // MCP
-    window.FileSaveAs1Execute();
+    window.saveAs();
 
     editor.prompts->OpenAnswers = {folder.filePath("tall.mcp")};
-    window.FileOpen1Execute();
+    window.openFromDialog();
     EXPECT_EQ(window.statusText(2), "Image: 160 x 200 x 16 --- MCP");
     EXPECT_EQ(window.activeDocumentWindow()->bitmap().height(), 200);
 }
@@ -274,7 +274,7 @@ TEST(SaveCommand, WritesTheDocumentsFormatAndTakesTheNewName)
     DocumentWindow* document = ChangedMic(editor);
     editor.prompts->SaveAnswers = {{folder.filePath("saved"), 0}};
 
-    window.FileSave1Execute();
+    window.save();
     EXPECT_EQ(editor.prompts->LastSaveFilter, "MIC Micropaint (*.mic)|*.mic");
     EXPECT_EQ(editor.prompts->LastProposedName, "image0");
     EXPECT_EQ(FileSize(folder.filePath("saved.mic")), 7684);
@@ -288,22 +288,22 @@ TEST(SaveAsCommand, WritesACopyInTheChosenFormat)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(raw);
+    DocumentWindow* document = editor.newPicture(PictureType::Raw);
     document->record().Modified = true;
     editor.prompts->SaveAnswers = {{folder.filePath("copy"), 5}}; // INP
 
-    window.FileSaveAs1Execute();
+    window.saveAs();
     EXPECT_EQ(editor.prompts->LastProposedFilterIndex, 3); // RAW
     EXPECT_EQ(editor.prompts->LastProposedName, "image0");
     EXPECT_EQ(FileSize(folder.filePath("copy.inp")), 16004);
-    EXPECT_EQ(document->record().type(), raw);
+    EXPECT_EQ(document->record().Type, PictureType::Raw);
     EXPECT_EQ(document->record().FileName, "image0");
     EXPECT_EQ(Caption(window), "image0");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 16 --- RAW");
     EXPECT_FALSE(document->record().Modified);
 
     editor.prompts->OpenAnswers = {folder.filePath("copy.inp")};
-    window.FileOpen1Execute();
+    window.openFromDialog();
     EXPECT_EQ(window.statusText(2), "Image: 160 x 200 x 9 --- INP");
 }
 
@@ -312,11 +312,11 @@ TEST(SaveAsCommand, AllFilesWritesTheDocumentsOwnFormat)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(raw);
+    DocumentWindow* document = editor.newPicture(PictureType::Raw);
     document->record().Modified = true;
     editor.prompts->SaveAnswers = {{folder.filePath("any"), 1}};
 
-    window.FileSaveAs1Execute();
+    window.saveAs();
     EXPECT_EQ(FileSize(folder.filePath("any.raw")), 15372);
     EXPECT_FALSE(document->record().Modified);
 }
@@ -331,7 +331,7 @@ TEST(SaveCommands, AFailedWriteIsReportedAndChangesNothing)
         DocumentWindow* document = ChangedMic(editor);
         editor.prompts->SaveAnswers = {{folder.filePath("missing/picture"), 0}};
 
-        saveAs ? window.FileSaveAs1Execute() : window.FileSave1Execute();
+        saveAs ? window.saveAs() : window.save();
         EXPECT_EQ(editor.prompts->Errors.size(), 1);
         EXPECT_TRUE(document->record().Modified);
         EXPECT_EQ(document->record().FileName, "image0");
@@ -372,7 +372,7 @@ TEST(CloseDocument, AsksAboutUnsavedChanges)
         if (c.SaveAsName)
             editor.prompts->SaveAnswers = {{folder.filePath("kept"), 0}};
 
-        window.action("FileClose1")->trigger();
+        window.action("FileClose")->trigger();
         Settle();
         EXPECT_EQ(editor.prompts->SaveChangesQuestions, c.Questions);
         EXPECT_EQ(window.documentWindows().size(), c.StaysOpen ? 1 : 0);
@@ -392,13 +392,13 @@ TEST(CloseDocument, SavingOnExitWritesEachDocumentsOwnPicture)
     EditorFixture editor;
     MainWindow& window = *editor.window;
     ChangedMic(editor); // colour 3 at (5, 7)
-    DocumentWindow* second = editor.newPicture(mic);
+    DocumentWindow* second = editor.newPicture(PictureType::Mic);
     second->record().Modified = true;
     ASSERT_EQ(window.activeDocumentWindow(), second);
     editor.prompts->SaveChangesAnswers = {UserPrompts::Answer::Yes, UserPrompts::Answer::Yes};
     editor.prompts->SaveAnswers = {{folder.filePath("one"), 0}, {folder.filePath("two"), 0}};
 
-    window.action("FileExit1")->trigger();
+    window.action("FileExit")->trigger();
     Settle();
     ASSERT_EQ(editor.prompts->SaveChangesQuestions, 2);
     ASSERT_TRUE(QFileInfo::exists(folder.filePath("one.mic")));
@@ -409,7 +409,7 @@ TEST(CloseDocument, SavingOnExitWritesEachDocumentsOwnPicture)
     for (const char* name : {"one.mic", "two.mic"}) {
         EditorFixture reader;
         reader.prompts->OpenAnswers = {folder.filePath(name)};
-        reader.window->FileOpen1Execute();
+        reader.window->openFromDialog();
         ASSERT_NE(reader.window->activeDocumentWindow(), nullptr);
         withPixel += ValueAt(reader.window->activeDocumentWindow(), 5, 7) == MicColour3 ? 1 : 0;
     }
@@ -420,11 +420,11 @@ TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* first = editor.newPicture(mic);
+    DocumentWindow* first = editor.newPicture(PictureType::Mic);
     QMdiSubWindow* firstWindow = window.mdiArea()->activeSubWindow();
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
 
-    window.action("FileClose1")->trigger();
+    window.action("FileClose")->trigger();
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     AppState& core = window.editor().Core;

@@ -3,8 +3,8 @@
 
 #include "app/CommandTable.h"
 #include "app/EffectCommands.h"
-#include "app/PictureView.h"
-#include "effects/EffectParameterDialog.h"
+#include "ui/view/PictureView.h"
+#include "ui/effects/EffectParameterDialog.h"
 #include "effects/EffectPipeline.h"
 #include "effects/EffectTable.h"
 
@@ -25,12 +25,12 @@ namespace {
 // A MIC picture with a pattern of all four colours, so that every effect
 // changes something.
 struct EffectsFixture : EditorFixture, ::testing::Test {
-    DocumentWindow& document = *newPicture(mic);
+    DocumentWindow& document = *newPicture(PictureType::Mic);
     EffectParameterDialog& dialog = window->effects().dialog();
 
     EffectsFixture()
     {
-        TestPicture pattern = samples::PatternedPicture(mic);
+        TestPicture pattern = samples::PatternedPicture(PictureType::Mic);
         document.bitmap() = pattern.bitmap();
     }
 
@@ -47,7 +47,7 @@ struct EffectsFixture : EditorFixture, ::testing::Test {
         if (from != nullptr)
             copy.pixels() = *from;
         DocumentRecord record = document.record();
-        Canvas canvas{copy, record, window->editor().Core.ThePalette.AtariPalette, KindOf(record.type())};
+        Canvas canvas{copy, record, window->editor().Core.ThePalette.AtariPalette, KindOf(record.Type)};
         Selection selection{area, true, std::nullopt};
         ApplyEffect(canvas, *FindEffect(code), params, selection);
         return copy.pixels();
@@ -66,7 +66,7 @@ TEST_F(EffectsFixture, WithoutSelectionAnEffectSelectsThePictureAndIsOneUndoStep
     EXPECT_EQ(repeat().text(), "Repeat Blur");
     EXPECT_TRUE(document.record().Modified);
 
-    command("EditUndo1");
+    command("EditUndo");
     EXPECT_EQ(pixels(), before);
 }
 
@@ -120,7 +120,7 @@ TEST_F(EffectsFixture, PreviewsReplaceEachOtherAndMakeOneUndoStep)
     EXPECT_EQ(pixels(), expected);
 
     dialog.close();
-    command("EditUndo1");
+    command("EditUndo");
     EXPECT_EQ(pixels(), before);
 }
 
@@ -140,7 +140,7 @@ TEST_F(EffectsFixture, RepeatRunsTheLastEffectWithTheSlidersWithoutTheDialog)
     EXPECT_EQ(pixels(), expected);
     EXPECT_EQ(repeat().text(), "Repeat Sine Wave");
 
-    command("EditUndo1");
+    command("EditUndo");
     EXPECT_EQ(pixels(), afterDialog);
 }
 
@@ -150,7 +150,7 @@ TEST_F(EffectsFixture, AMenuCommandEndsASeriesOfPreviews)
     const auto twisted = pixels();
     command("fxNegative"); // from the menu while the Twist dialog is open
     EXPECT_FALSE(dialog.isVisible());
-    command("EditUndo1");
+    command("EditUndo");
     EXPECT_EQ(pixels(), twisted);
 }
 

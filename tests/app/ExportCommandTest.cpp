@@ -3,7 +3,7 @@
 #include "support/GuiTest.h"
 #include "support/TestPicture.h"
 
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "core/PixelModel.h"
 #include "export/PictureExport.h"
 
@@ -22,11 +22,11 @@ TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormat)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
     editor.prompts->SaveAnswers = {{folder.filePath("shot"), 3}, {folder.filePath("shot"), 5},
                                    {folder.filePath("shot"), 2}};
     for (int i = 0; i < 3; ++i)
-        window.action("FileExportAs1")->trigger();
+        window.action("FileExportAs")->trigger();
 
     EXPECT_EQ(editor.prompts->LastSaveFilter.toStdString(), ExportFilter());
     EXPECT_EQ(editor.prompts->LastProposedName, "image0");
@@ -40,9 +40,9 @@ TEST(ExportAsCommand, TheExecutableIsMadeWhileTheEditorGoesOn)
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(hip);
+    editor.newPicture(PictureType::Hip);
     editor.prompts->SaveAnswers = {{folder.filePath("show"), 1}};
-    window.action("FileExportAs1")->trigger();
+    window.action("FileExportAs")->trigger();
     const std::string executable = folder.filePath("show.xex").toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(executable); }, 20000));
     const Bytes bytes = ReadAll(executable);
@@ -58,9 +58,9 @@ TEST(ExportAsCommand, AFailedWriteIsReported)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
     editor.prompts->SaveAnswers = {{"/no/such/folder/shot", 3}};
-    window.action("FileExportAs1")->trigger();
+    window.action("FileExportAs")->trigger();
     ASSERT_EQ(editor.prompts->Errors.size(), 1);
     EXPECT_TRUE(editor.prompts->Errors[0].contains("/no/such/folder/shot")) << editor.prompts->Errors[0].toStdString();
 }

@@ -2,9 +2,9 @@
 
 #include "support/GuiTest.h"
 
-#include "app/PreviewWindow.h"
-#include "edit/ToolsWindow.h"
-#include "palette/PalettesWindow.h"
+#include "ui/view/PreviewWindow.h"
+#include "ui/edit/ToolsWindow.h"
+#include "ui/palette/PalettesWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -107,7 +107,7 @@ struct PlacementFixture : EditorFixture {
     MainWindow& main = *window;
     int frame = main.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
 
-    PlacementFixture() { newPicture(mic); }
+    PlacementFixture() { newPicture(PictureType::Mic); }
 };
 
 TEST(ToolWindowPlacement, MovedWindowsStayInsideTheArea)
@@ -143,8 +143,8 @@ TEST(ToolWindowPlacement, AGrownPalettesWindowPushesTheOthersAsideAndDocumentsOp
 {
     EditorFixture editor;
     MainWindow& main = *editor.window;
-    editor.newPicture(mic);
-    editor.newPicture(pzm); // 256 colours: the widest grid
+    editor.newPicture(PictureType::Mic);
+    editor.newPicture(PictureType::Pzm); // 256 colours: the widest grid
     QWidget* palettes = main.palettesWindow();
     const QList<QWidget*> others = {main.toolsWindow(), main.previewWindow()};
     for (QWidget* other : others) {
@@ -157,7 +157,7 @@ TEST(ToolWindowPlacement, AGrownPalettesWindowPushesTheOthersAsideAndDocumentsOp
         EXPECT_FALSE(onScreen.intersects(tool->frameGeometry())) << tool->windowTitle().toStdString();
 
     // A third document steps down and right rather than hiding the last one.
-    editor.newPicture(pzm);
+    editor.newPicture(PictureType::Pzm);
     const QList<QMdiSubWindow*> windows = main.mdiArea()->subWindowList();
     EXPECT_EQ(windows[2]->pos().y(), windows[1]->pos().y() + windows[2]->pos().x() - windows[1]->pos().x());
     EXPECT_GT(windows[2]->pos().y(), windows[1]->pos().y());

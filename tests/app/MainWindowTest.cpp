@@ -1,10 +1,10 @@
 #include "support/GuiTest.h"
 
-#include "app/DocumentWindow.h"
-#include "app/PreviewWindow.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/view/PreviewWindow.h"
 #include "core/PixelModel.h"
 #include "edit/ToolState.h"
-#include "edit/ToolsWindow.h"
+#include "ui/edit/ToolsWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,7 +28,7 @@ bool MenuVisible(MainWindow& window, const char* name)
 // What exists only while a document is open, all of it on or all of it off.
 void ExpectDocumentCommands(MainWindow& window, bool available)
 {
-    for (const char* name : {"FileSave1", "FileSaveAs1", "FileExportAs1", "ViewGrid1"})
+    for (const char* name : {"FileSave", "FileSaveAs", "FileExportAs", "ViewGrid"})
         EXPECT_EQ(window.action(name)->isEnabled(), available) << name;
     for (const char* menu : {"EditMenu", "ImageMenu", "EffectsMenu"})
         EXPECT_EQ(MenuVisible(window, menu), available) << menu;
@@ -36,10 +36,10 @@ void ExpectDocumentCommands(MainWindow& window, bool available)
     EXPECT_EQ(window.brushSize()->isEnabled(), available);
     EXPECT_EQ(window.zoomBox()->isEnabled(), available);
     // Undo and Redo wait for a change; the selection commands for a selection.
-    for (const char* name : {"EditUndo1", "EditRedo1", "EditCut1", "EditCopy1", "EditSelectNone1"})
+    for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditSelectNone"})
         EXPECT_FALSE(window.action(name)->isEnabled()) << name;
     // Commands that need no document stay available throughout.
-    for (const char* name : {"FileNew1", "FileOpen1", "FileImport1", "FileExit1", "ViewPalette1"})
+    for (const char* name : {"FileNew", "FileOpen", "FileImport", "FileExit", "ViewPaletteOptions"})
         EXPECT_TRUE(window.action(name)->isEnabled()) << name;
 }
 
@@ -48,13 +48,13 @@ TEST(MainWindow, StartsWithoutDocumentsAndMakesANewOne)
     EditorFixture editor;
     MainWindow& window = *editor.window;
     EXPECT_EQ(window.windowTitle(), "Atari Quiltwork v1.4.4");
-    EXPECT_FALSE(window.action("FileSave1")->isEnabled());
+    EXPECT_FALSE(window.action("FileSave")->isEnabled());
 
     window.OpenDocument("image0");
     ASSERT_NE(window.activeDocumentWindow(), nullptr);
     EXPECT_EQ(window.mdiArea()->activeSubWindow()->windowTitle(), "image0");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 64 --- CIN");
-    EXPECT_TRUE(window.action("FileSave1")->isEnabled());
+    EXPECT_TRUE(window.action("FileSave")->isEnabled());
 }
 
 TEST(MainWindow, DocumentCommandsFollowTheFirstAndTheLastDocument)
@@ -65,15 +65,15 @@ TEST(MainWindow, DocumentCommandsFollowTheFirstAndTheLastDocument)
         SCOPED_TRACE("no document yet");
         ExpectDocumentCommands(window, false);
     }
-    editor.newPicture(mic);
-    editor.newPicture(raw);
+    editor.newPicture(PictureType::Mic);
+    editor.newPicture(PictureType::Raw);
     {
         SCOPED_TRACE("two documents");
         ExpectDocumentCommands(window, true);
     }
     window.setStatusText(1, "12,34");
 
-    window.action("FileClose1")->trigger();
+    window.action("FileClose")->trigger();
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     {
@@ -81,7 +81,7 @@ TEST(MainWindow, DocumentCommandsFollowTheFirstAndTheLastDocument)
         ExpectDocumentCommands(window, true);
     }
 
-    window.action("FileClose1")->trigger();
+    window.action("FileClose")->trigger();
     Settle();
     ASSERT_TRUE(window.documentWindows().isEmpty());
     {
@@ -101,7 +101,7 @@ TEST(MainWindow, CtrlSSavesOnlyWithADocument)
     PressKeys(&window, QKeySequence("Ctrl+S"));
     EXPECT_EQ(editor.prompts->LastSaveFilter, "") << "no document, yet the save dialog was shown";
 
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
     PressKeys(&window, QKeySequence("Ctrl+S"));
     EXPECT_EQ(editor.prompts->LastSaveFilter, "MIC Micropaint (*.mic)|*.mic");
 }
@@ -109,8 +109,8 @@ TEST(MainWindow, CtrlSSavesOnlyWithADocument)
 TEST(MainWindow, InformationCountsTheColoursOfAFreshPicture)
 {
     EditorFixture editor;
-    editor.newPicture(cin);
-    editor.window->action("CountImageColors1")->trigger();
+    editor.newPicture(PictureType::Cin);
+    editor.window->action("ImageInformation")->trigger();
     ASSERT_EQ(editor.prompts->Informations.size(), 1);
     EXPECT_EQ(editor.prompts->Informations.front(), "The number of unique colors used in this image is 1.");
 }
@@ -133,14 +133,14 @@ std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
     return PictureBitmap::ValueOf(document->bitmap().row(row)[2 * column]);
 }
 
-bool UndoEnabled(MainWindow& window) { return window.action("EditUndo1")->isEnabled(); }
-bool RedoEnabled(MainWindow& window) { return window.action("EditRedo1")->isEnabled(); }
+bool UndoEnabled(MainWindow& window) { return window.action("EditUndo")->isEnabled(); }
+bool RedoEnabled(MainWindow& window) { return window.action("EditRedo")->isEnabled(); }
 
 TEST(MainWindowUndo, CtrlZAndCtrlShiftZStepThroughTheActiveDocument)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
     EXPECT_FALSE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
 
@@ -170,7 +170,7 @@ TEST(MainWindowChange, MarksTheDocumentAndRefreshesEverythingThatShowsIt)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
     window.setStatusText(2, "");
     Stroke(window, 5, 7);
 
@@ -186,13 +186,13 @@ TEST(MainWindowUndo, RestoresTheColourTablesAndTheColourGrid)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(mic);
+    editor.newPicture(PictureType::Mic);
     AppState& core = window.editor().Core;
     const auto colors = core.active().Colors1;
     ASSERT_TRUE(window.activeDocumentWindow()->applyChange([](Canvas& canvas) { canvas.Doc.Colors1[1] = 0x36; }));
     const Color edited = core.Grid.CellColors[1];
 
-    window.EditUndo1Execute();
+    window.undo();
     EXPECT_EQ(core.active().Colors1, colors);
     EXPECT_NE(core.Grid.CellColors[1], edited) << "the colour grid still shows the undone colour";
 }
@@ -203,16 +203,16 @@ TEST(MainWindowUndo, KeepsTheSelectionFrame)
         SCOPED_TRACE(tool == SelectionTool ? "selection tool" : "brush");
         EditorFixture editor;
         MainWindow& window = *editor.window;
-        DocumentWindow* document = editor.newPicture(mic);
+        DocumentWindow* document = editor.newPicture(PictureType::Mic);
         window.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag);
         const QRect frame(4, 6, 20, 10);
         document->selection() = Selection{frame, true, std::nullopt};
         Stroke(window, 3, 3);
 
-        window.EditUndo1Execute();
+        window.undo();
         EXPECT_TRUE(document->selection().Shown);
         EXPECT_EQ(document->selection().Area, frame);
-        for (const char* name : {"EditCut1", "EditCopy1", "EditSelectNone1"})
+        for (const char* name : {"EditCut", "EditCopy", "EditSelectNone"})
             EXPECT_EQ(window.action(name)->isEnabled(), tool == SelectionTool) << name;
     }
 }
@@ -221,16 +221,16 @@ TEST(MainWindowUndo, EachDocumentUndoesOnlyItsOwnChanges)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* first = editor.newPicture(mic);
+    DocumentWindow* first = editor.newPicture(PictureType::Mic);
     Stroke(window, 1, 1);
     QMdiSubWindow* firstWindow = window.mdiArea()->activeSubWindow();
 
-    DocumentWindow* second = editor.newPicture(mic);
+    DocumentWindow* second = editor.newPicture(PictureType::Mic);
     EXPECT_FALSE(UndoEnabled(window)) << "the new document has nothing to undo";
     Stroke(window, 2, 2);
-    window.EditUndo1Execute();
+    window.undo();
     EXPECT_FALSE(UndoEnabled(window));
-    window.EditUndo1Execute(); // nothing left here: must not reach the other document's snapshots
+    window.undo(); // nothing left here: must not reach the other document's snapshots
     EXPECT_EQ(ValueAt(second, 2, 2), 0);
     EXPECT_EQ(ValueAt(second, 1, 1), 0);
     EXPECT_EQ(ValueAt(first, 1, 1), MicColour3);
@@ -239,7 +239,7 @@ TEST(MainWindowUndo, EachDocumentUndoesOnlyItsOwnChanges)
     ASSERT_EQ(window.activeDocumentWindow(), first);
     EXPECT_TRUE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
-    window.EditUndo1Execute();
+    window.undo();
     EXPECT_EQ(ValueAt(first, 1, 1), 0);
     EXPECT_EQ(ValueAt(second, 2, 2), 0);
 }
@@ -248,11 +248,11 @@ TEST(MainWindowUndo, AMissingSnapshotIsReportedAndThePictureStays)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
     Stroke(window, 4, 4);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(document->undo().SnapshotFile(0))));
 
-    window.EditUndo1Execute();
+    window.undo();
     EXPECT_EQ(ValueAt(document, 4, 4), MicColour3);
     EXPECT_EQ(editor.prompts->Errors.size(), 1);
 }
@@ -261,7 +261,7 @@ TEST(MainWindowUndo, ASnapshotThatCannotBeWrittenStopsTheChange)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    DocumentWindow* document = editor.newPicture(mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
     // A plain file where the document's snapshot folder would go.
     QFile blocker(window.privateFolder() + QString("/doc%1").arg(document->Tag()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

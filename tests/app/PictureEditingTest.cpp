@@ -1,6 +1,6 @@
 #include "support/GuiTest.h"
 
-#include "app/PictureView.h"
+#include "ui/view/PictureView.h"
 #include "core/DocumentRecord.h"
 #include "core/PixelModel.h"
 #include "edit/DrawingPrimitives.h"
@@ -37,7 +37,7 @@ std::uint8_t ValueAt(const PictureBitmap& bitmap, QPoint column) { return getPix
 struct EditingFixture : EditorFixture {
     DocumentWindow& document;
 
-    EditingFixture() : document(*newPicture(mic))
+    EditingFixture() : document(*newPicture(PictureType::Mic))
     {
         AppState& core = window->editor().Core;
         Canvas canvas = document.canvas();
@@ -109,7 +109,7 @@ TEST_P(MouseGestures, DrawWhatThePrimitivesDrawAndUndoInOneStep)
     EXPECT_EQ(editor.values(), editor.drawnDirectly(before, c.reference));
     EXPECT_TRUE(editor.document.record().Modified);
     EXPECT_FALSE(editor.window->editor().Tools.ButtonDown);
-    editor.command("EditUndo1");
+    editor.command("EditUndo");
     EXPECT_EQ(editor.values(), PixelValues(before));
 }
 
@@ -173,12 +173,12 @@ TEST(PictureEditing, CopyAndPasteCarryThePixelValues)
     editor.key("s");
     editor.drag({18, 18}, {{34, 34}});
     EXPECT_EQ(editor.document.selection().Area, QRect(36, 18, 32, 16));
-    ASSERT_TRUE(editor.enabled("EditCopy1"));
-    editor.command("EditCopy1");
-    ASSERT_TRUE(editor.enabled("EditPaste1"));
+    ASSERT_TRUE(editor.enabled("EditCopy"));
+    editor.command("EditCopy");
+    ASSERT_TRUE(editor.enabled("EditPaste"));
 
     editor.pointTo({60, 100});
-    editor.command("EditPaste1");
+    editor.command("EditPaste");
     EXPECT_EQ(editor.tool(), FloatingPasteTool);
     editor.pointTo({61, 101});
     // Before it is placed the pasted picture floats over the document.
@@ -201,13 +201,13 @@ TEST(PictureEditing, CutPaintsTheSelectionAndPastingItBackRestoresIt)
     const Values before = editor.values();
     editor.key("s");
     editor.drag({18, 18}, {{34, 34}});
-    editor.command("EditCut1");
+    editor.command("EditCut");
     const PictureBitmap& bitmap = editor.document.bitmap();
     EXPECT_NE(ValueAt(bitmap, {25, 25}), ValueAt(bitmap, {25, 50})); // the dab is gone
     EXPECT_EQ(ValueAt(bitmap, {25, 25}), ValueAt(bitmap, {20, 20})); // one colour where the square was
 
     editor.pointTo({18, 18});
-    editor.command("EditPaste1");
+    editor.command("EditPaste");
     Click(editor.picture(), editor.over({18, 18}));
     EXPECT_EQ(editor.values(), before);
 }
@@ -219,7 +219,7 @@ TEST(PictureEditing, DeletePaintsTheSelectionAndEndsIt)
     editor.key("s");
     editor.drag({22, 23}, {{40, 35}});
     const Selection framed = editor.document.selection();
-    editor.command("EditDelete1");
+    editor.command("EditDelete");
 
     EXPECT_EQ(editor.values(), editor.drawnDirectly(before, [&framed](Canvas& c) {
         Selection selection{framed.Area, true, std::nullopt};
@@ -227,8 +227,8 @@ TEST(PictureEditing, DeletePaintsTheSelectionAndEndsIt)
         SelectFill(c, selection, tools);
     }));
     EXPECT_FALSE(editor.document.selection().exists());
-    EXPECT_FALSE(editor.enabled("EditCut1"));
-    editor.command("EditUndo1");
+    EXPECT_FALSE(editor.enabled("EditCut"));
+    editor.command("EditUndo");
     EXPECT_EQ(editor.values(), PixelValues(before));
 }
 
@@ -256,7 +256,7 @@ TEST_P(WholePictureTransforms, ActOnTheWholePictureAndSelectIt)
         }
     EXPECT_EQ(editor.tool(), SelectionTool);
     EXPECT_EQ(editor.document.selection().Area, QRect(0, 0, after.width(), after.height()));
-    EXPECT_TRUE(editor.enabled("EditCut1"));
+    EXPECT_TRUE(editor.enabled("EditCut"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,13 +270,13 @@ TEST(PictureEditing, SelectNoneAndZoomEndTheSelection)
 {
     EditingFixture editor;
     for (const std::function<void()>& end : std::initializer_list<std::function<void()>>{
-             [&] { editor.command("EditSelectNone1"); }, [&] { editor.key("+"); }}) {
-        editor.command("EditSelectAll1");
+             [&] { editor.command("EditSelectNone"); }, [&] { editor.key("+"); }}) {
+        editor.command("EditSelectAll");
         ASSERT_TRUE(editor.document.selection().exists());
-        ASSERT_TRUE(editor.enabled("EditCopy1"));
+        ASSERT_TRUE(editor.enabled("EditCopy"));
         end();
         EXPECT_FALSE(editor.document.selection().exists());
-        EXPECT_FALSE(editor.enabled("EditCopy1"));
+        EXPECT_FALSE(editor.enabled("EditCopy"));
         EXPECT_EQ(editor.tool(), SelectionTool);
     }
 }
@@ -285,17 +285,17 @@ TEST(PictureEditing, ZoomDropsAFloatingPasteUnplaced)
 {
     EditingFixture editor;
     const Values before = editor.values();
-    editor.command("EditSelectAll1");
-    editor.command("EditCopy1");
+    editor.command("EditSelectAll");
+    editor.command("EditCopy");
     editor.key("p"); // Paste works from any tool
-    editor.command("EditPaste1");
+    editor.command("EditPaste");
     ASSERT_EQ(editor.tool(), FloatingPasteTool);
-    ASSERT_TRUE(editor.enabled("EditSelectNone1"));
+    ASSERT_TRUE(editor.enabled("EditSelectNone"));
 
     editor.key("+");
     EXPECT_EQ(editor.tool(), SelectionTool);
     EXPECT_FALSE(editor.document.selection().Floating);
-    EXPECT_FALSE(editor.enabled("EditSelectNone1"));
+    EXPECT_FALSE(editor.enabled("EditSelectNone"));
     EXPECT_FALSE(editor.window->editor().Tools.ButtonDown);
     EXPECT_EQ(editor.values(), before);
 }

@@ -2,7 +2,7 @@
 #include "support/TestPicture.h"
 
 #include "convert/PictureImport.h"
-#include "convert/RemapDialog.h"
+#include "ui/convert/RemapDialog.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
 
@@ -141,7 +141,7 @@ TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
     ASSERT_EQ(prepared.Status, OpenStatus::Ready) << prepared.Message;
     const DocumentRecord& doc = state.Documents[prepared.Index];
     EXPECT_EQ(doc.FileName, "sunset0.mic");
-    EXPECT_EQ(doc.type(), mic);
+    EXPECT_EQ(doc.Type, PictureType::Mic);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(doc.Colors1[i], StripeValues[i]) << "register " << i;
 
@@ -158,7 +158,7 @@ TEST(PictureImportOpen, RemapResultKeepsTheChosenTypeThoughItUsesFewColours)
     const AtariColors& palette = AppState().ThePalette.AtariPalette;
     const ColorPicture source = ColorPictureFromImage(StripesPicture(palette));
     const std::pair<RemapTarget, PictureType> chosen[] = {
-        {RemapTarget::RAW, raw}, {RemapTarget::G10, g10}, {RemapTarget::CIN, cin}, {RemapTarget::PZM, pzm}};
+        {RemapTarget::Raw, PictureType::Raw}, {RemapTarget::G10, PictureType::G10}, {RemapTarget::Cin, PictureType::Cin}, {RemapTarget::Pzm, PictureType::Pzm}};
     for (const auto& [target, type] : chosen) {
         AppState state;
         NewImageState newImage;
@@ -169,7 +169,7 @@ TEST(PictureImportOpen, RemapResultKeepsTheChosenTypeThoughItUsesFewColours)
         const PreparedDocument prepared = ImportRemapResult(state, newImage, output, "stripes.png", folder.path(""));
         ASSERT_EQ(prepared.Status, OpenStatus::Ready) << prepared.Message;
         const DocumentRecord& doc = state.Documents[prepared.Index];
-        EXPECT_EQ(doc.type(), type) << doc.FileName;
+        EXPECT_EQ(doc.Type, type) << doc.FileName;
 
         // The document shows what the dialog's preview showed.
         PictureBitmap bitmap;
@@ -226,7 +226,7 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     editor.window->OpenDocument(name);
     ASSERT_EQ(DocumentCount(editor), 1);
     EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
-    EXPECT_EQ(editor.window->editor().Core.active().type(), mic);
+    EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Mic);
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
 
@@ -257,15 +257,15 @@ TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(truecolour, "BMP"));
 
     editor.prompts->ImportAnswers = {{truecolour, 0}, {indexed, 2}};
-    editor.window->FileImport1Execute();
+    editor.window->importIndexedPicture();
     EXPECT_EQ(DocumentCount(editor), 0);
     EXPECT_EQ(editor.prompts->Informations, QStringList{"Only 8 Bits Per Pixel !"});
 
-    editor.window->FileImport1Execute();
+    editor.window->importIndexedPicture();
     ASSERT_EQ(DocumentCount(editor), 1);
     EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
     const DocumentRecord& doc = editor.window->editor().Core.active();
-    EXPECT_EQ(doc.type(), mic);
+    EXPECT_EQ(doc.Type, PictureType::Mic);
     EXPECT_EQ(doc.Colors1[1], StripeValues[1]);
     EXPECT_TRUE(editor.prompts->LastImportFilter.startsWith("All indexed image types (*.bmp, *.gif, *.png)|"));
 }

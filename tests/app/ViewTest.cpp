@@ -1,10 +1,10 @@
 #include "support/GuiTest.h"
 
-#include "app/DocumentWindow.h"
-#include "app/PictureView.h"
-#include "app/PreviewWindow.h"
-#include "app/ZoomGeometry.h"
-#include "app/ZoomedPicture.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/view/PictureView.h"
+#include "ui/view/PreviewWindow.h"
+#include "ui/view/ZoomGeometry.h"
+#include "ui/view/ZoomedPicture.h"
 #include "core/DocumentRecord.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ void SendWheel(QWidget* target, int turn)
 TEST(View, ZoomRequestsFromKeysWheelAndDropDownAgree)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     QWidget* view = document.view();
     const DocumentRecord& doc = document.record();
 
@@ -82,11 +82,11 @@ TEST(View, DropDownWithoutDocumentAndOpeningANewOneLeaveZoomsAlone)
 {
     ViewFixture editor;
     editor.chooseZoom(4); // nothing to zoom: no effect, no crash
-    DocumentWindow& first = editor.open(mic);
+    DocumentWindow& first = editor.open(PictureType::Mic);
     editor.chooseZoom(2);
     ASSERT_EQ(first.record().Zoom, 4);
     // A new document resets the list to 100 % without zooming the first one.
-    DocumentWindow& second = editor.open(gr9);
+    DocumentWindow& second = editor.open(PictureType::Gr9);
     EXPECT_EQ(second.record().Zoom, 1);
     EXPECT_EQ(first.record().Zoom, 4);
 }
@@ -94,7 +94,7 @@ TEST(View, DropDownWithoutDocumentAndOpeningANewOneLeaveZoomsAlone)
 TEST(View, ZoomKeepsTheLeftColumnAndTopRow)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     PictureView& view = *document.view();
     SendKey(&view, "+");
     ASSERT_EQ(view.scrollPosition(), QPoint(0, 0)); // zooming at the top-left stays there
@@ -112,12 +112,12 @@ TEST(View, GridShowsFromZoom8WithLinesOnAtariPixelBorders)
         PictureType Type;
         QSize Step;
     };
-    for (const Case c : {Case{mic, {16, 8}}, Case{gr9, {32, 8}}, Case{plm, {32, 16}}}) {
+    for (const Case c : {Case{PictureType::Mic, {16, 8}}, Case{PictureType::Gr9, {32, 8}}, Case{PictureType::Plm, {32, 16}}}) {
         ViewFixture editor;
         DocumentWindow& document = editor.open(c.Type);
         PictureView& view = *document.view();
-        editor.window->action("ViewGrid1")->trigger();
-        ASSERT_TRUE(editor.window->action("ViewGrid1")->isChecked());
+        editor.window->action("ViewGrid")->trigger();
+        ASSERT_TRUE(editor.window->action("ViewGrid")->isChecked());
         editor.chooseZoom(2);
         EXPECT_FALSE(view.gridShown()) << "zoom 4";
         editor.chooseZoom(3);
@@ -137,7 +137,7 @@ TEST(View, GridShowsFromZoom8WithLinesOnAtariPixelBorders)
         EXPECT_EQ(at(x + 3, y), picture) << KindOf(c.Type).Name << " horizontal line, a gap";
         EXPECT_EQ(at(x + c.Step.width() / 2, y + c.Step.height() / 2 + 1), picture) << KindOf(c.Type).Name;
 
-        editor.window->action("ViewGrid1")->trigger();
+        editor.window->action("ViewGrid")->trigger();
         EXPECT_FALSE(view.gridShown());
         EXPECT_EQ(view.viewport()->grab().toImage().pixel(x, y + 2) & 0xFFFFFF, picture);
     }
@@ -146,7 +146,7 @@ TEST(View, GridShowsFromZoom8WithLinesOnAtariPixelBorders)
 TEST(View, PointerShowsItsPositionAndThePixelCursor)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(gr9);
+    DocumentWindow& document = editor.open(PictureType::Gr9);
     PictureView& view = *document.view();
     view.setFocus();
     SendMouse(view.viewport(), QEvent::MouseMove, {12 * 2 + 1, 34}, Qt::NoButton);
@@ -169,7 +169,7 @@ TEST(View, PointerShowsItsPositionAndThePixelCursor)
 TEST(View, PreviewFrameHidesWhenAllIsVisibleAndFollowsTheScrolling)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     PreviewWindow& preview = *editor.window->previewWindow();
     EXPECT_EQ(preview.activeArea().size(), QSize(320, 192));
     EXPECT_EQ(preview.size(), QSize(320, 192));
@@ -188,7 +188,7 @@ TEST(View, PreviewFrameHidesWhenAllIsVisibleAndFollowsTheScrolling)
 TEST(View, PreviewClickAndDragScrollTheDocument)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     PreviewWindow& preview = *editor.window->previewWindow();
     PictureView& view = *document.view();
     editor.chooseZoom(2);
@@ -211,7 +211,7 @@ TEST(View, PreviewClickAndDragScrollTheDocument)
 TEST(View, PreviewOfAGr9PictureScrollsToEvenColumns)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(gr9);
+    DocumentWindow& document = editor.open(PictureType::Gr9);
     editor.chooseZoom(2);
     Click(editor.window->previewWindow(), {101, 50});
     EXPECT_EQ(document.view()->scrollPosition(), QPoint(400, 200));
@@ -220,9 +220,9 @@ TEST(View, PreviewOfAGr9PictureScrollsToEvenColumns)
 TEST(View, PreviewWindowFollowsItsViewCommand)
 {
     ViewFixture editor;
-    editor.open(mic);
+    editor.open(PictureType::Mic);
     PreviewWindow& preview = *editor.window->previewWindow();
-    QAction& command = *editor.window->action("ViewPreview1");
+    QAction& command = *editor.window->action("ViewPreview");
     ASSERT_TRUE(preview.isVisible());
     command.trigger();
     EXPECT_FALSE(preview.isVisible());
@@ -235,7 +235,7 @@ TEST(View, PreviewWindowFollowsItsViewCommand)
 TEST(View, PictureSmallerThanItsWindowIsCentredOnTheHatch)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     PictureView& view = *document.view();
     EXPECT_EQ(view.viewport()->size(), QSize(320, 192)) << "a new window fits its picture";
 
@@ -255,7 +255,7 @@ TEST(View, PictureSmallerThanItsWindowIsCentredOnTheHatch)
 TEST(View, RestoringAMaximisedWindowFitsItToThePicture)
 {
     ViewFixture editor;
-    DocumentWindow& document = editor.open(mic);
+    DocumentWindow& document = editor.open(PictureType::Mic);
     auto* window = qobject_cast<QMdiSubWindow*>(document.parentWidget());
     window->showMaximized();
     ASSERT_GT(document.view()->viewport()->width(), 320);

@@ -86,7 +86,7 @@ TEST_F(CliTest, RenderShowsEveryColumnInThePaletteAsked)
         paletteFile[i] = static_cast<std::uint8_t>(i * 7 + 3);
     const std::string act = folder.write("custom.act", paletteFile);
     Palette adjusted;
-    Palette_Format(adjusted, 0, 240, 100);
+    GeneratePalette(adjusted, 0, 240, 100);
 
     const struct {
         std::vector<std::string> Options;

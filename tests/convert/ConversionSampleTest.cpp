@@ -42,8 +42,8 @@ TEST(ConversionSample, ShownPictureIsWhatTheEditorShows)
     const struct {
         RemapTarget type;
         bool previewShown;
-    } cases[] = {{RemapTarget::MIC, true}, {RemapTarget::INP, true}, {RemapTarget::G10, true},
-                 {RemapTarget::RAW, true}, {RemapTarget::CIN, false}, {RemapTarget::RIP, false}};
+    } cases[] = {{RemapTarget::Mic, true}, {RemapTarget::Inp, true}, {RemapTarget::G10, true},
+                 {RemapTarget::Raw, true}, {RemapTarget::Cin, false}, {RemapTarget::Rip, false}};
     for (const auto& c : cases) {
         RegisterValues registers;
         for (const RegisterCell cell : ChoosableRegisters(c.type))
@@ -60,7 +60,7 @@ TEST(ConversionSample, UnitsStandForEveryCoveredPixelOfTheTypesLines)
 {
     const ColorPicture source = Busy(320, 238);
     const QRect covered(16, 10, 200, 228); // reaches below INP's 200 lines
-    for (const RemapTarget type : {RemapTarget::INP, RemapTarget::CIN, RemapTarget::RIP}) {
+    for (const RemapTarget type : {RemapTarget::Inp, RemapTarget::Cin, RemapTarget::Rip}) {
         const ConversionSample sample = SampleConversion(type, source, covered);
         double weight = 0;
         for (const SampleUnit& unit : sample.Units) {
@@ -72,7 +72,7 @@ TEST(ConversionSample, UnitsStandForEveryCoveredPixelOfTheTypesLines)
         // Only RIP's first covered column takes its first layer from the margin.
         const bool marginNibble = std::any_of(sample.Units.begin(), sample.Units.end(),
                                               [](const SampleUnit& unit) { return unit.LowMatch == NoMatch; });
-        EXPECT_EQ(marginNibble, type == RemapTarget::RIP) << static_cast<int>(type);
+        EXPECT_EQ(marginNibble, type == RemapTarget::Rip) << static_cast<int>(type);
     }
 }
 

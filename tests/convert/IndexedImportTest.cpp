@@ -82,31 +82,31 @@ TEST(IndexedImportChoice, DistinctColoursAndTheFillerOfEntries5To15PickTheConver
         std::vector<Color> Palette;
         ImportConverter Expected;
     } cases[] = {
-        {"no entries", {}, MIC},
-        {"one colour", Distinct(1), MIC},
-        {"four colours, the rest repeating one", Distinct(4), MIC},
+        {"no entries", {}, Mic},
+        {"one colour", Distinct(1), Mic},
+        {"four colours, the rest repeating one", Distinct(4), Mic},
         {"five dense", Distinct(5), G10},
         {"nine dense", Distinct(9), G10},
-        {"nine with a filler", Sparse(InpCells), INP},
-        {"five with a filler", FillerFromEntry4(256), INP},
-        {"ten dense", Distinct(10), GR9},
-        {"sixteen at entries 0 to 15", Distinct(16), GR9},
-        {"sixteen with a filler", Sparse(RawCells()), RAW},
-        {"sixteen levels exported with a black filler", SixteenLevelExport(), RAW},
-        {"seventeen", Distinct(17), HIP},
-        {"thirty", Distinct(30), HIP},
-        {"thirty-one", Distinct(31), CIN},
-        {"sixty-four", Distinct(64), CIN},
-        {"sixty-five", Distinct(65), RIP},
-        {"144", Distinct(144), RIP},
-        {"145", Distinct(145), PZM},
-        {"256", Distinct(256), PZM},
-        {"a palette of 16 entries, 5 to 15 repeating 4", FillerFromEntry4(16), INP},
+        {"nine with a filler", Sparse(InpCells), Inp},
+        {"five with a filler", FillerFromEntry4(256), Inp},
+        {"ten dense", Distinct(10), Gr9},
+        {"sixteen at entries 0 to 15", Distinct(16), Gr9},
+        {"sixteen with a filler", Sparse(RawCells()), Raw},
+        {"sixteen levels exported with a black filler", SixteenLevelExport(), Raw},
+        {"seventeen", Distinct(17), Hip},
+        {"thirty", Distinct(30), Hip},
+        {"thirty-one", Distinct(31), Cin},
+        {"sixty-four", Distinct(64), Cin},
+        {"sixty-five", Distinct(65), Rip},
+        {"144", Distinct(144), Rip},
+        {"145", Distinct(145), Pzm},
+        {"256", Distinct(256), Pzm},
+        {"a palette of 16 entries, 5 to 15 repeating 4", FillerFromEntry4(16), Inp},
         {"a palette of 10 entries, 5 to 9 repeating 4: the black padding is no filler", FillerFromEntry4(10), G10},
-        {"a palette of 9 entries: the padding is a tenth colour", Resized(Distinct(9), 9), GR9},
-        {"four colours in 4 entries, as a PNG stores them", Resized(Distinct(4), 4), INP},
-        {"the same padded with black, as a BMP stores them", Resized(Resized(Distinct(4), 4), 256), INP},
-        {"three colours and black in 4 entries", Resized(Sparse({1, 2, 3}), 4), MIC},
+        {"a palette of 9 entries: the padding is a tenth colour", Resized(Distinct(9), 9), Gr9},
+        {"four colours in 4 entries, as a PNG stores them", Resized(Distinct(4), 4), Inp},
+        {"the same padded with black, as a BMP stores them", Resized(Resized(Distinct(4), 4), 256), Inp},
+        {"three colours and black in 4 entries", Resized(Sparse({1, 2, 3}), 4), Mic},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseConverter(c.Palette), c.Expected) << c.Name;
@@ -171,18 +171,18 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
         std::vector<int> Colors1;
         std::vector<int> Colors2;
     } cases[] = {
-        {mic, RemapPalette(RemapTarget::MIC, {0x24, 0x46, 0x88, 0xCA}), ".mic", 7684, {0x24, 0x46, 0x88, 0xCA}, {}},
-        {gr9, Luminance4Hues(), ".gr9", 7684, {0x00, 0x14, 0x24, 0x34}, {}},
-        {g10, RemapPalette(RemapTarget::G10, {0x11, 0x24, 0x35, 0x46, 0x57, 0x68, 0x79, 0x8A, 0x9B}), ".g10", 7689,
+        {PictureType::Mic, RemapPalette(RemapTarget::Mic, {0x24, 0x46, 0x88, 0xCA}), ".mic", 7684, {0x24, 0x46, 0x88, 0xCA}, {}},
+        {PictureType::Gr9, Luminance4Hues(), ".gr9", 7684, {0x00, 0x14, 0x24, 0x34}, {}},
+        {PictureType::G10, RemapPalette(RemapTarget::G10, {0x11, 0x24, 0x35, 0x46, 0x57, 0x68, 0x79, 0x8A, 0x9B}), ".g10", 7689,
          {0x11, 0x24, 0x35, 0x46, 0x57, 0x68, 0x79, 0x8A, 0x9B}, {}},
-        {inp, RemapPalette(RemapTarget::INP, {0, 0x24, 0x46, 0x88}), ".inp", 16004, {0, 0x24, 0x46, 0x88},
+        {PictureType::Inp, RemapPalette(RemapTarget::Inp, {0, 0x24, 0x46, 0x88}), ".inp", 16004, {0, 0x24, 0x46, 0x88},
          {0, 0x24, 0x46, 0x88}},
-        {raw, RemapPalette(RemapTarget::RAW, {0, 0x24, 0x46, 0x88}, {0, 0x36, 0x5A, 0xC8}), ".raw", 15372,
+        {PictureType::Raw, RemapPalette(RemapTarget::Raw, {0, 0x24, 0x46, 0x88}, {0, 0x36, 0x5A, 0xC8}), ".raw", 15372,
          {0, 0x24, 0x46, 0x88}, {0, 0x36, 0x5A, 0xC8}},
-        {cin, RemapPalette(RemapTarget::CIN, {0, 0x24, 0x46, 0x88}), ".cin", 16384, {0, 0x24, 0x46, 0x88}, {}},
-        {rip, RemapPalette(RemapTarget::RIP, {0, 0x14, 0x26, 0x38, 0x4A, 0x5C, 0x6E, 0x72, 0x84}), ".rip", 19073,
+        {PictureType::Cin, RemapPalette(RemapTarget::Cin, {0, 0x24, 0x46, 0x88}), ".cin", 16384, {0, 0x24, 0x46, 0x88}, {}},
+        {PictureType::Rip, RemapPalette(RemapTarget::Rip, {0, 0x14, 0x26, 0x38, 0x4A, 0x5C, 0x6E, 0x72, 0x84}), ".rip", 19073,
          {0, 0x14, 0x26, 0x38, 0x4A, 0x5C, 0x6E, 0x72, 0x84}, {}},
-        {pzm, RemapPalette(RemapTarget::PZM, {}), ".pzm", 15360, {}, {}},
+        {PictureType::Pzm, RemapPalette(RemapTarget::Pzm, {}), ".pzm", 15360, {}, {}},
     };
     const TempFolder folder;
     for (const auto& c : cases) {
@@ -196,7 +196,7 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
 
         TestPicture opened = OpenConverted(converted, folder);
         ASSERT_TRUE(opened.ok()) << name;
-        EXPECT_EQ(opened.doc().PictureType, c.Type) << name;
+        EXPECT_EQ(opened.doc().Type, c.Type) << name;
         EXPECT_EQ(opened.values(), source.values()) << name;
         for (std::size_t n = 0; n < c.Colors1.size(); ++n)
             EXPECT_EQ(opened.doc().Colors1[n], c.Colors1[n]) << name << " Colors1 entry " << n;
@@ -215,7 +215,7 @@ TEST(IndexedImportConvert, ExportedHipPictureComesBackAsHip)
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < (row < 7 ? 4 : 2); ++column)
             cells.push_back(16 * row + column);
-    IndexedPicture exported{320, 200, {}, RemapPalette(RemapTarget::HIP, {})};
+    IndexedPicture exported{320, 200, {}, RemapPalette(RemapTarget::Hip, {})};
     for (int y = 0; y < 200; ++y)
         exported.Indices.insert(exported.Indices.end(), 320, static_cast<std::uint8_t>(cells[y % cells.size()]));
 
@@ -224,7 +224,7 @@ TEST(IndexedImportConvert, ExportedHipPictureComesBackAsHip)
     const TempFolder folder;
     TestPicture opened = OpenConverted(converted, folder);
     ASSERT_TRUE(opened.ok());
-    EXPECT_EQ(opened.doc().PictureType, hip);
+    EXPECT_EQ(opened.doc().Type, PictureType::Hip);
     const Bytes values = opened.values();
     for (int y = 0; y < 200; ++y) {
         const int cell = cells[y % cells.size()];
@@ -306,7 +306,7 @@ TEST(IndexedImportConvert, WritesTheBytesOfEachConverter)
          16384, {{0, 0x6C}, {7680, 0x31}}},
         // Cells $00, $13, $61 and $72 are the pairs $10, $33, $7D and none.
         {"HIP pixel values of the grid cells, luminance layer first",
-         OneByteWide({0x00, _, 0x13, _, 0x61, _, 0x72, _}, RemapPalette(RemapTarget::HIP, {})), &BuiltIn(), 16009,
+         OneByteWide({0x00, _, 0x13, _, 0x61, _, 0x72, _}, RemapPalette(RemapTarget::Hip, {})), &BuiltIn(), 16009,
          {{0, 0x0D}, {8000, 0x30}, {16000, 0x00}, {16001, 0x00}, {16002, 0x02}, {16008, 0x0E}}},
         {"RIP from pixels 2 and 6", OneByteWide({_, _, 0x5A, _, _, _, 0xC3, _}, ripPalette), &BuiltIn(), 19073,
          {{33, 0xA3}, {33 + 9520, 0x5C}}},
@@ -339,7 +339,7 @@ TEST(IndexedImportConvert, ANarrowShortPictureFillsOnlyWhatItReaches)
 {
     // 100 pixels make 12 bytes of a line; 150 rows make a MIC file of 150
     // lines whose colour bytes are still its last four.
-    const std::vector<Color> palette = RemapPalette(RemapTarget::MIC, {0x24, 0x46, 0x88, 0xCA});
+    const std::vector<Color> palette = RemapPalette(RemapTarget::Mic, {0x24, 0x46, 0x88, 0xCA});
     const IndexedPicture picture{100, 150, Bytes(100 * 150, 1), palette};
     const ConvertedPicture converted = ConvertIndexedPicture(picture, BuiltIn());
     ASSERT_EQ(converted.Bytes.size(), 150u * 40 + 4);

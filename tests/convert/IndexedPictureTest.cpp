@@ -1,4 +1,5 @@
 #include "convert/IndexedPicture.h"
+#include "convert/PictureDamage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -166,6 +167,22 @@ Bytes Gif(const GifLayout& layout)
     return out;
 }
 
+Bytes Patched(Bytes bytes, std::size_t at, std::initializer_list<std::uint8_t> values)
+{
+    for (std::uint8_t value : values)
+        bytes[at++] = value;
+    return bytes;
+}
+
+// The first frame whole, then a second one that breaks off in its header
+// where the trailer would be.
+Bytes WithCutSecondFrame(Bytes gif)
+{
+    gif.back() = 0x2C;
+    gif.insert(gif.end(), {0, 0, 0});
+    return gif;
+}
+
 // ---- Shared fixtures --------------------------------------------------------
 
 Color Grey(int level) { return MakeColor(level, level, level); }
@@ -232,6 +249,8 @@ TEST(IndexedPictureRead, KeepsTheFilesIndicesAndPaletteEntriesExactly)
     const Bytes rows5x3 = {0, 3, 255, 7, 6, 100, 101, 102, 103, 104, 200, 1, 2, 3, 4};
     const Bytes wide = Ramp(600, 7);
     const Bytes interlacedStored = {0, 8, 4, 2, 6, 1, 3, 5, 7}; // each row holds its own number
+    const std::vector<Color> blackWhite = {Grey(0), Grey(255)};
+    const Bytes twoPixels = Gif({2, 1, blackWhite, {}, false, 8, LiteralCodes({1, 0})});
 
     const std::vector<DecodeCase> cases = {
         {"BMP bottom up, padded rows", Bmp(5, 3, repeats, rows5x3), ReadIndexedBmp, 5, 3, rows5x3, repeats},
@@ -252,6 +271,10 @@ TEST(IndexedPictureRead, KeepsTheFilesIndicesAndPaletteEntriesExactly)
         {"GIF interlaced, local table over the global one",
          Gif({1, 9, repeats, sixteen, true, 8, LiteralCodes(interlacedStored)}), ReadIndexedGif, 1, 9, Ramp(9),
          sixteen},
+        // A 1 x 1 screen, the image placed at (50, 60).
+        {"GIF frame larger than its screen and off it",
+         Patched(Patched(twoPixels, 6, {1, 0, 1, 0}), 28, {50, 0, 60, 0}), ReadIndexedGif, 2, 1, {1, 0}, blackWhite},
+        {"GIF whose second frame is cut off", WithCutSecondFrame(twoPixels), ReadIndexedGif, 2, 1, {1, 0}, blackWhite},
     };
     for (const DecodeCase& c : cases)
         ExpectPicture(c);
@@ -263,13 +286,6 @@ struct RefusalCase {
     Reader Read;
     std::string Message; // empty: any reason other than the bit depth
 };
-
-Bytes Patched(Bytes bytes, std::size_t at, std::initializer_list<std::uint8_t> values)
-{
-    for (std::uint8_t value : values)
-        bytes[at++] = value;
-    return bytes;
-}
 
 TEST(IndexedPictureRead, RefusesWhatIsNotAnEightBitIndexedPicture)
 {
@@ -296,6 +312,12 @@ TEST(IndexedPictureRead, RefusesWhatIsNotAnEightBitIndexedPicture)
         {"GIF without a colour table", Gif({2, 1, {}, {}, false, 8, LiteralCodes({0, 1})}), ReadIndexedGif, ""},
         {"GIF without an image", Patched(gif, 19, {0x3B}), ReadIndexedGif, ""},
         {"GIF with a code size above 8", Patched(gif, 37, {9}), ReadIndexedGif, ""},
+        {"GIF of no pixels", Gif({0, 1, {Grey(0), Grey(255)}, {}, false, 8, LiteralCodes({})}), ReadIndexedGif, ""},
+        {"GIF whose codes end before its last pixel",
+         Gif({2, 1, {Grey(0), Grey(255)}, {}, false, 8, LiteralCodes({0})}), ReadIndexedGif, DamagedPictureMessage},
+        {"GIF with a code its table cannot hold yet",
+         Gif({2, 1, {Grey(0), Grey(255)}, {}, false, 8, {{256, 9}, {300, 9}, {257, 9}}}), ReadIndexedGif,
+         DamagedPictureMessage},
         {"BMP read as PNG", bmp, ReadIndexedPng, ""},
         {"PNG read as GIF", png, ReadIndexedGif, ""},
         {"GIF read as BMP", gif, ReadIndexedBmp, ""},

@@ -45,6 +45,15 @@ Bytes SmallGif()
 Bytes Cut(const Bytes& whole, std::size_t size) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)); }
 Bytes Half(const Bytes& whole) { return Cut(whole, whole.size() / 2); }
 
+// The first frame whole, then a second one that breaks off in its header
+// where the trailer would be.
+Bytes WithCutSecondFrame(Bytes gif)
+{
+    gif.back() = 0x2C;
+    gif.insert(gif.end(), {0, 0, 0});
+    return gif;
+}
+
 TEST(PictureDamage, FilesThatEndBeforeTheirPictureAreCutShort)
 {
     const Bytes bmp24 = Encoded(Gradient(QImage::Format_RGB888), "BMP");
@@ -73,6 +82,7 @@ TEST(PictureDamage, FilesThatEndBeforeTheirPictureAreCutShort)
         {"GIF without its trailer: the picture is whole", Cut(gif, gif.size() - 1), false},
         {"GIF cut inside the image data", Cut(gif, gif.size() - 3), true},
         {"GIF cut inside its colour table", Cut(gif, 16), true},
+        {"GIF cut inside its second frame: the first picture is whole", WithCutSecondFrame(gif), false},
         {"PNG is left to its decoder", Half(png), false},
         {"empty file", {}, false},
     };

@@ -53,10 +53,10 @@ TEST(RegisterSearch, MicTakesExactlyTheFourColoursOfABlockPicture)
     const std::array<AtariValue, 4> values = {0x96, 0x0E, 0x34, 0xC8};
     for (const int dither : {0, 1}) {
         const RegisterValues chosen =
-            ChooseRegisters({RemapTarget::MIC, dither, {}, {}}, Quarters(values), Whole, BuiltIn());
+            ChooseRegisters({RemapTarget::Mic, dither, {}, {}}, Quarters(values), Whole, BuiltIn());
         EXPECT_EQ(Sorted({chosen.first.begin(), chosen.first.begin() + 4}), Sorted({values.begin(), values.end()}))
             << DitherItemNames[dither];
-        EXPECT_EQ(ConversionDifference(RemapTarget::MIC, dither, chosen, Quarters(values), Whole, BuiltIn()), 0);
+        EXPECT_EQ(ConversionDifference(RemapTarget::Mic, dither, chosen, Quarters(values), Whole, BuiltIn()), 0);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(RegisterSearch, EveryTypeKeepsItsRules)
         }
     }
     // RAW's second strip is chosen too.
-    const RegisterValues raw = ChooseRegisters({RemapTarget::RAW, 0, {}, {}}, source, Whole, BuiltIn());
+    const RegisterValues raw = ChooseRegisters({RemapTarget::Raw, 0, {}, {}}, source, Whole, BuiltIn());
     EXPECT_TRUE(raw.second[1] || raw.second[2] || raw.second[3]);
 }
 
@@ -101,7 +101,7 @@ TEST(RegisterSearch, OnlyG10KeepsAnOddLuminance)
     // A picture of one odd Atari colour: G10 takes it, the others its even neighbour.
     const ColorPicture odd(320, 192, BuiltIn()[0x47]);
     EXPECT_EQ(ChooseRegisters({RemapTarget::G10, 0, {}, {}}, odd, Whole, BuiltIn()).first[0], 0x47);
-    const RegisterValues mic = ChooseRegisters({RemapTarget::MIC, 0, {}, {}}, odd, Whole, BuiltIn());
+    const RegisterValues mic = ChooseRegisters({RemapTarget::Mic, 0, {}, {}}, odd, Whole, BuiltIn());
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(mic.first[r] % 2, 0) << r;
 }
@@ -109,7 +109,7 @@ TEST(RegisterSearch, OnlyG10KeepsAnOddLuminance)
 TEST(RegisterSearch, GivenCellsKeepTheirColourAndTheOthersWorkAroundThem)
 {
     const std::array<AtariValue, 4> values = {0x96, 0x0E, 0x34, 0xC8};
-    RegisterSearch search{RemapTarget::MIC, 0, {}, {}};
+    RegisterSearch search{RemapTarget::Mic, 0, {}, {}};
     search.PinnedFirst[2] = 0x35; // bit 0 is cleared
     const RegisterValues chosen = ChooseRegisters(search, Quarters(values), Whole, BuiltIn());
     EXPECT_EQ(chosen.first[2], 0x34);
@@ -127,9 +127,9 @@ TEST(RegisterSearch, ChoosesOnlyColoursTheEditorKeeps)
     for (int t = 0; t < RemapTargetCount; ++t) {
         const auto type = static_cast<RemapTarget>(t);
         const std::vector<AtariValue> kept = KeptRegisterValues(type, BuiltIn());
-        const std::size_t lost = type == RemapTarget::CIN ? 15 : 0;
+        const std::size_t lost = type == RemapTarget::Cin ? 15 : 0;
         EXPECT_EQ(kept.size(), (KeepsOddLuminance(type) ? 256u : 128u) - lost) << t;
-        if (type == RemapTarget::CIN) {
+        if (type == RemapTarget::Cin) {
             for (int hue = 1; hue < 16; ++hue)
                 EXPECT_EQ(std::count(kept.begin(), kept.end(), 16 * hue), 0) << hue;
         }
@@ -141,10 +141,10 @@ TEST(RegisterSearch, ChoosesOnlyColoursTheEditorKeeps)
     // Not even when the caller offers it.
     RegisterValues offered;
     offered.first = {0x00, 0xC0, 0x06, 0x0C};
-    const RegisterValues chosen = ChooseRegisters({RemapTarget::CIN, 0, {}, {}, {offered}}, source, Whole, BuiltIn());
-    const TargetSlots handedOver = TargetColors(RemapTarget::CIN, chosen, BuiltIn());
+    const RegisterValues chosen = ChooseRegisters({RemapTarget::Cin, 0, {}, {}, {offered}}, source, Whole, BuiltIn());
+    const TargetSlots handedOver = TargetColors(RemapTarget::Cin, chosen, BuiltIn());
     DocumentRecord doc;
-    RecipeFor(ImportConverter::CIN).SetRegisters(PaletteEntries(handedOver), BuiltIn(), doc);
+    RecipeFor(ImportConverter::Cin).SetRegisters(PaletteEntries(handedOver), BuiltIn(), doc);
     for (int r = 1; r < 4; ++r)
         EXPECT_EQ(doc.Colors1[r], chosen.first[r]) << r;
 }
@@ -160,11 +160,11 @@ TEST(RegisterSearch, NeverComesOutFartherThanTheCallersRegisters)
     RegisterValues dark;
     dark.first = {0x00, 0x02, 0x04, 0x80};
     constexpr int FloydSteinberg = 1;
-    const RegisterValues alone = ChooseRegisters({RemapTarget::INP, FloydSteinberg, {}, {}}, specks, Whole, BuiltIn());
+    const RegisterValues alone = ChooseRegisters({RemapTarget::Inp, FloydSteinberg, {}, {}}, specks, Whole, BuiltIn());
     const RegisterValues weighed =
-        ChooseRegisters({RemapTarget::INP, FloydSteinberg, {}, {}, {dark}}, specks, Whole, BuiltIn());
+        ChooseRegisters({RemapTarget::Inp, FloydSteinberg, {}, {}, {dark}}, specks, Whole, BuiltIn());
     const auto difference = [&](const RegisterValues& registers) {
-        return ConversionDifference(RemapTarget::INP, FloydSteinberg, registers, specks, Whole, BuiltIn());
+        return ConversionDifference(RemapTarget::Inp, FloydSteinberg, registers, specks, Whole, BuiltIn());
     };
     EXPECT_GT(difference(alone), difference(dark));
     EXPECT_LE(difference(weighed), difference(dark));

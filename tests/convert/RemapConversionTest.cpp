@@ -52,19 +52,19 @@ TEST(RemapChoiceResets, FixedCellsGoBackToTheFirstColour)
         bool resetsFirst, resetsSecond;
     };
     const Case cases[] = {
-        {RemapTarget::MIC, -1, false, false}, {RemapTarget::G10, -1, false, false},
-        {RemapTarget::INP, 1, true, false},   {RemapTarget::CIN, 1, true, false},
-        {RemapTarget::RIP, 1, true, false},   {RemapTarget::HIP, 1, true, false},
-        {RemapTarget::PZM, 1, true, false},   {RemapTarget::RAW, 1, true, true},
+        {RemapTarget::Mic, -1, false, false}, {RemapTarget::G10, -1, false, false},
+        {RemapTarget::Inp, 1, true, false},   {RemapTarget::Cin, 1, true, false},
+        {RemapTarget::Rip, 1, true, false},   {RemapTarget::Hip, 1, true, false},
+        {RemapTarget::Pzm, 1, true, false},   {RemapTarget::Raw, 1, true, true},
     };
     for (const Case& c : cases) {
         RemapChoice choice = InitialRemapChoice();
         choice.Target = c.target;
-        choice.Pal0Index[0] = 7;
-        choice.Pal1Index[0] = 9;
+        choice.FirstStripSources[0] = 7;
+        choice.SecondStripSources[0] = 9;
         EXPECT_EQ(ResetFixedCells(choice), c.selected) << int(c.target);
-        EXPECT_EQ(choice.Pal0Index[0], c.resetsFirst ? 0 : 7) << int(c.target);
-        EXPECT_EQ(choice.Pal1Index[0], c.resetsSecond ? 0 : 9) << int(c.target);
+        EXPECT_EQ(choice.FirstStripSources[0], c.resetsFirst ? 0 : 7) << int(c.target);
+        EXPECT_EQ(choice.SecondStripSources[0], c.resetsSecond ? 0 : 9) << int(c.target);
         EXPECT_EQ(HasFixedFirstCell(c.target), c.selected == 1) << int(c.target);
     }
 }
@@ -81,9 +81,9 @@ TEST(RemapChoiceCells, ChoosableRegistersOfEachType)
     for (const RegisterCell cell : range(1, 1, 3))
         raw.push_back(cell);
     const std::pair<RemapTarget, std::vector<RegisterCell>> cases[] = {
-        {RemapTarget::MIC, range(0, 0, 3)}, {RemapTarget::INP, range(0, 1, 3)}, {RemapTarget::G10, range(0, 0, 8)},
-        {RemapTarget::RAW, raw},            {RemapTarget::HIP, {}},             {RemapTarget::CIN, range(0, 1, 3)},
-        {RemapTarget::RIP, range(0, 1, 8)}, {RemapTarget::PZM, {}},
+        {RemapTarget::Mic, range(0, 0, 3)}, {RemapTarget::Inp, range(0, 1, 3)}, {RemapTarget::G10, range(0, 0, 8)},
+        {RemapTarget::Raw, raw},            {RemapTarget::Hip, {}},             {RemapTarget::Cin, range(0, 1, 3)},
+        {RemapTarget::Rip, range(0, 1, 8)}, {RemapTarget::Pzm, {}},
     };
     for (const auto& [type, cells] : cases)
         EXPECT_EQ(ChoosableRegisters(type), cells) << static_cast<int>(type);
@@ -96,8 +96,8 @@ TEST(RemapChoiceCells, HeldAtariColoursStandForTheListEntry)
     source.set(2, 0, BuiltIn()[0x34]);
     const ColorList list = BuildColorList(source);
     RemapChoice choice = InitialRemapChoice();
-    choice.Pal0Atari[1] = 0x47; // odd: only G10 keeps it
-    choice.Pal0Atari[5] = 0x20; // beyond MIC's registers
+    choice.FirstStripFixed[1] = 0x47; // odd: only G10 keeps it
+    choice.FirstStripFixed[5] = 0x20; // beyond MIC's registers
 
     const RegisterValues mic = RegistersOf(choice, list, BuiltIn());
     EXPECT_EQ(mic.first[1], 0x46);
@@ -109,21 +109,21 @@ TEST(RemapChoiceCells, HeldAtariColoursStandForTheListEntry)
     EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).first[5], 0x20);
 
     // A fixed black cell stays black whatever it holds; a reset forgets it.
-    choice.Target = RemapTarget::RAW;
-    choice.Pal0Atari[0] = choice.Pal1Atari[0] = 0x0E;
+    choice.Target = RemapTarget::Raw;
+    choice.FirstStripFixed[0] = choice.SecondStripFixed[0] = 0x0E;
     EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).first[0], 0);
     ResetFixedCells(choice);
-    EXPECT_FALSE(choice.Pal0Atari[0] || choice.Pal1Atari[0]);
+    EXPECT_FALSE(choice.FirstStripFixed[0] || choice.SecondStripFixed[0]);
 
     // Assigning registers fills the type's choosable cells alone.
     RegisterValues chosen;
     chosen.first = {0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E, 0x10, 0x12, 0x14, 0x16, 0x18, 0x1A, 0x1C, 0x1E, 0x20};
     chosen.second = chosen.first;
     AssignRegisters(choice, chosen);
-    EXPECT_FALSE(choice.Pal0Atari[0]);
-    EXPECT_EQ(choice.Pal0Atari[3], 0x08);
-    EXPECT_EQ(choice.Pal1Atari[2], 0x06);
-    EXPECT_EQ(choice.Pal0Atari[4], std::nullopt);
+    EXPECT_FALSE(choice.FirstStripFixed[0]);
+    EXPECT_EQ(choice.FirstStripFixed[3], 0x08);
+    EXPECT_EQ(choice.SecondStripFixed[2], 0x06);
+    EXPECT_EQ(choice.FirstStripFixed[4], std::nullopt);
     EXPECT_EQ(RegistersOf(choice, list, BuiltIn()).second[3], 0x08);
 }
 
@@ -134,7 +134,7 @@ TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
     const TargetSlots slotColors = SlotsWith(background, {{1, red}, {2, Grey(100)}, {3, Grey(200)}});
     const ColorPicture source = RowPicture({background, background, red, red, MakeColor(190, 10, 0), Grey(0)}, 2);
 
-    const RemapOutput output = MatchToSlots(RemapTarget::MIC, slotColors, source, Whole(source));
+    const RemapOutput output = MatchToSlots(RemapTarget::Mic, slotColors, source, Whole(source));
     EXPECT_EQ(output.Preview.width, 320);
     EXPECT_EQ(output.Preview.height, 192);
     EXPECT_EQ(output.UsedSlotCount, 2); // the filler's last slot (255) and slot 1
@@ -152,7 +152,7 @@ TEST(RemapMatching, SharedSlotColoursMatchTheHighestAndAreWrittenAsTheLowest)
 TEST(RemapMatching, HandOverBitmapHeaderIsAPlainEightBitWindowsBitmap)
 {
     const TargetSlots slotColors = SlotsWith(Grey(0), {{5, MakeColor(1, 2, 3)}});
-    const RemapOutput output = MatchToSlots(RemapTarget::RIP, slotColors, RowPicture({Grey(9)}), QRect(0, 0, 1, 1));
+    const RemapOutput output = MatchToSlots(RemapTarget::Rip, slotColors, RowPicture({Grey(9)}), QRect(0, 0, 1, 1));
     const FileImage bmp = WriteRemapResult(output);
 
     ASSERT_EQ(bmp.size(), 1078u + 320u * 238u);
@@ -190,17 +190,17 @@ TEST(RemapMatching, PerTypeMixesOfNeighbouringPixels)
         int expected;
     };
     const Case cases[] = {
-        {"MIC takes the left pixel", RemapTarget::MIC, {10, 90}, 0, 10},
+        {"MIC takes the left pixel", RemapTarget::Mic, {10, 90}, 0, 10},
         // 0.4 x 5 + 0.4 x 5 is just above 4 with factors just above 0.4.
         {"G10: 0.4 of each of the pair", RemapTarget::G10, {5, 5, 77, 77}, 0, 4},
         {"G10: the group's second column repeats", RemapTarget::G10, {5, 5, 77, 77}, 1, 4},
         {"G10: 0.4 x 255 twice stays 204", RemapTarget::G10, {255, 255}, 0, 204},
-        {"RIP: the first group is black", RemapTarget::RIP, {200, 200, 200, 200}, 1, 0},
-        {"RIP: 1.2 of three pixels", RemapTarget::RIP, {0, 0, 0, 100, 100, 100}, 2, 120},
-        {"PZM: capped at 255", RemapTarget::PZM, {0, 0, 0, 250, 250, 250}, 2, 255},
-        {"HIP: 0.4 of the pixel and both sides", RemapTarget::HIP, {10, 20, 100, 30, 40, 0}, 1, 64},
-        {"HIP: no left side at the edge", RemapTarget::HIP, {100, 20, 30, 0}, 0, 52},
-        {"HIP: no right side at the end", RemapTarget::HIP, {10, 10, 100, 20}, 1, 44},
+        {"RIP: the first group is black", RemapTarget::Rip, {200, 200, 200, 200}, 1, 0},
+        {"RIP: 1.2 of three pixels", RemapTarget::Rip, {0, 0, 0, 100, 100, 100}, 2, 120},
+        {"PZM: capped at 255", RemapTarget::Pzm, {0, 0, 0, 250, 250, 250}, 2, 255},
+        {"HIP: 0.4 of the pixel and both sides", RemapTarget::Hip, {10, 20, 100, 30, 40, 0}, 1, 64},
+        {"HIP: no left side at the edge", RemapTarget::Hip, {100, 20, 30, 0}, 0, 52},
+        {"HIP: no right side at the end", RemapTarget::Hip, {10, 10, 100, 20}, 1, 44},
     };
     for (const Case& c : cases) {
         std::vector<Color> row;
@@ -217,13 +217,13 @@ TEST(RemapMatching, SourceIsCutAtTheTypesSizeAndSmallerSourcesLeaveSlot0)
 {
     const TargetSlots slotColors = SlotsWith(Grey(0), {{1, Grey(255)}});
     const ColorPicture white(400, 300, Grey(255));
-    const RemapOutput large = MatchToSlots(RemapTarget::INP, slotColors, white, Whole(white));
+    const RemapOutput large = MatchToSlots(RemapTarget::Inp, slotColors, white, Whole(white));
     EXPECT_EQ(large.Preview.width, 320);
     EXPECT_EQ(large.Preview.height, 200);
     EXPECT_EQ(large.Preview.at(319, 199), Grey(255));
 
     const ColorPicture narrow(100, 10, Grey(255));
-    const RemapOutput small = MatchToSlots(RemapTarget::INP, slotColors, narrow, Whole(narrow));
+    const RemapOutput small = MatchToSlots(RemapTarget::Inp, slotColors, narrow, Whole(narrow));
     EXPECT_EQ(small.Preview.at(99, 9), Grey(255));
     EXPECT_EQ(small.Preview.at(100, 9), Grey(0)) << "picture column 50 on keeps slot 0";
     EXPECT_EQ(small.Preview.at(0, 10), Grey(0));
@@ -238,7 +238,7 @@ TEST(RemapImageWhole, DitheredFlatSourceEqualToACandidateStaysThatCandidate)
     palette.set(1, 0, BuiltIn()[0x46]);
     const ColorList list = BuildColorList(palette);
     RemapChoice choice = InitialRemapChoice();
-    choice.Target = RemapTarget::INP;
+    choice.Target = RemapTarget::Inp;
     for (int item = 1; item <= DitherKernelCount; ++item) {
         choice.DitherItem = item;
         const RemapOutput output = RemapImage(choice, list, source, BuiltIn());
@@ -271,7 +271,7 @@ TEST(RemapImageWhole, TheMarginShowsSlot0AndIsNeitherConvertedNorDithered)
             source.set(x, y, MakeColor(255, 255, 255));
     const TargetSlots slotColors = SlotsWith(Grey(0), {{1, Grey(255)}, {2, MakeColor(255, 0, 0)}});
     for (const int dither : {0, 1}) {
-        const RemapOutput output = RemapWithSlots(RemapTarget::MIC, dither, slotColors, source, covered);
+        const RemapOutput output = RemapWithSlots(RemapTarget::Mic, dither, slotColors, source, covered);
         for (const int x : {0, 31, 288, 319})
             EXPECT_EQ(output.Preview.at(x, 100), Grey(0)) << x;
         for (const int x : {32, 160, 287})

@@ -132,11 +132,11 @@ TEST(TargetColorsRegisterValues, EvenLuminanceExceptG10AndFixedCellsAreZero)
         RegisterStrip secondHead; // s0..s3
     };
     const std::vector<Case> cases = {
-        {RemapTarget::MIC, {0x34, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
+        {RemapTarget::Mic, {0x34, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
         {RemapTarget::G10, {0x35, 0x87, 0xC3, 0x1F}, {0x1F, 0xC3, 0x87, 0x35}},
-        {RemapTarget::INP, {0x00, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
-        {RemapTarget::RAW, {0x00, 0x86, 0xC2, 0x1E}, {0x00, 0xC2, 0x86, 0x34}},
-        {RemapTarget::RIP, {0x00, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
+        {RemapTarget::Inp, {0x00, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
+        {RemapTarget::Raw, {0x00, 0x86, 0xC2, 0x1E}, {0x00, 0xC2, 0x86, 0x34}},
+        {RemapTarget::Rip, {0x00, 0x86, 0xC2, 0x1E}, {0x1E, 0xC2, 0x86, 0x34}},
     };
     for (const auto& testCase : cases) {
         const RegisterValues values = MakeRegisterValues(testCase.type, list, first, second, BuiltIn());
@@ -209,18 +209,18 @@ std::vector<TargetCase> TargetCases()
     hip.push_back({113, 14, 15});
 
     return {
-        {"MIC", RemapTarget::MIC, withR0, {{0, 0x80, 0x80}, {1, 0x14, 0x14}, {3, 0x58, 0x58}}, Grid(1, 4),
+        {"MIC", RemapTarget::Mic, withR0, {{0, 0x80, 0x80}, {1, 0x14, 0x14}, {3, 0x58, 0x58}}, Grid(1, 4),
          BuiltIn()[0x80]},
         {"G10", RemapTarget::G10, withR0, {{4, 0x7A, 0x7A}, {8, 0xE4, 0xE4}}, Grid(1, 9), BuiltIn()[0x80]},
-        {"INP", RemapTarget::INP, zeroR0, inp, SlotsOf(inp), Grey(0)},
-        {"RAW", RemapTarget::RAW, zeroR0,
+        {"INP", RemapTarget::Inp, zeroR0, inp, SlotsOf(inp), Grey(0)},
+        {"RAW", RemapTarget::Raw, zeroR0,
          {{0, 0, 0}, {3, 0x58, 0}, {16, 0, 0x22}, {33, 0x14, 0x44}, {50, 0x36, 0x66}, {51, 0x58, 0x66}},
          Grid(4, 4), Grey(0)},
-        {"HIP", RemapTarget::HIP, withR0, hip, SlotsOf(hip), Grey(0)},
-        {"CIN", RemapTarget::CIN, zeroR0, {{2, 0x36, 0x00}, {19, 0x58, 0x10}, {240, 0, 0xF0}, {243, 0x58, 0xF0}},
+        {"HIP", RemapTarget::Hip, withR0, hip, SlotsOf(hip), Grey(0)},
+        {"CIN", RemapTarget::Cin, zeroR0, {{2, 0x36, 0x00}, {19, 0x58, 0x10}, {240, 0, 0xF0}, {243, 0x58, 0xF0}},
          Grid(16, 4), Grey(0)},
-        {"RIP", RemapTarget::RIP, zeroR0, {{8, 0xE4, 0}, {20, 0x7A, 1}, {248, 0xE4, 15}}, Grid(16, 9), Grey(0)},
-        {"PZM", RemapTarget::PZM, withR0, {{0, 0, 0}, {15, 15, 0}, {37, 5, 0x20}, {255, 15, 0xF0}}, Grid(16, 16),
+        {"RIP", RemapTarget::Rip, zeroR0, {{8, 0xE4, 0}, {20, 0x7A, 1}, {248, 0xE4, 15}}, Grid(16, 9), Grey(0)},
+        {"PZM", RemapTarget::Pzm, withR0, {{0, 0, 0}, {15, 15, 0}, {37, 5, 0x20}, {255, 15, 0xF0}}, Grid(16, 16),
          Grey(0)},
     };
 }
@@ -242,7 +242,7 @@ TEST(TargetColorsSlots, BlackFillerIsPureBlackEvenWhenColour0IsNot)
 {
     AtariColors palette = BuiltIn();
     palette[0] = Grey(10);
-    const TargetSlots slots = TargetColors(RemapTarget::INP, SampleRegisters(0), palette);
+    const TargetSlots slots = TargetColors(RemapTarget::Inp, SampleRegisters(0), palette);
     EXPECT_EQ(slots[0], Grey(10));
     EXPECT_EQ(slots[1], Grey(0));
     EXPECT_EQ(NearestTargetSlot(Grey(0), slots), 255);
@@ -250,7 +250,7 @@ TEST(TargetColorsSlots, BlackFillerIsPureBlackEvenWhenColour0IsNot)
 
 TEST(TargetColorsSlots, MicBackgroundMatchesTheHighestFillerSlot)
 {
-    const TargetSlots slots = TargetColors(RemapTarget::MIC, SampleRegisters(0x80), BuiltIn());
+    const TargetSlots slots = TargetColors(RemapTarget::Mic, SampleRegisters(0x80), BuiltIn());
     EXPECT_EQ(NearestTargetSlot(BuiltIn()[0x80], slots), 255);
     EXPECT_EQ(NearestTargetSlot(BuiltIn()[0x36], slots), 2);
 }

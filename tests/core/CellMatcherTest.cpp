@@ -52,8 +52,8 @@ TEST_P(PixelValueNearest, TakesTheNearestColourTheKindCanShow)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PixelValueNearest,
-    testing::Values(NearCase{"mic_near_white", mic, MakeColor(250, 245, 240), 0x10},
-                    NearCase{"mic_near_black", mic, MakeColor(8, 4, 0), 0x00}),
+    testing::Values(NearCase{"mic_near_white", PictureType::Mic, MakeColor(250, 245, 240), 0x10},
+                    NearCase{"mic_near_black", PictureType::Mic, MakeColor(8, 4, 0), 0x00}),
     [](const testing::TestParamInfo<NearCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,7 +17,7 @@ int AllowedCount(const AppState& state)
 
 TEST(BuildCellTable, AllowsAsManyCellsAsTheKindHasColours)
 {
-    for (PictureType type : {mic, inp, raw, hip, rip, cin, gr9, g10, g11, plm, pzm}) {
+    for (PictureType type : {PictureType::Mic, PictureType::Inp, PictureType::Raw, PictureType::Hip, PictureType::Rip, PictureType::Cin, PictureType::Gr9, PictureType::G10, PictureType::G11, PictureType::Plm, PictureType::Pzm}) {
         TestPicture picture = TestPicture::New(type);
         EXPECT_EQ(AllowedCount(picture.state), picture.doc().ColorCount) << KindOf(type).Name;
     }
@@ -25,7 +25,7 @@ TEST(BuildCellTable, AllowsAsManyCellsAsTheKindHasColours)
 
 TEST(BuildCellTable, InpAllowsItsNinePairs)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     const std::pair<int, int> cells[] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
     for (auto [row, column] : cells)
         EXPECT_TRUE(picture.state.Grid.CellAllowed[row * 16 + column]) << row << "," << column;
@@ -34,7 +34,7 @@ TEST(BuildCellTable, InpAllowsItsNinePairs)
 
 TEST(BuildCellTable, CellsOutsideTheKindShowCellZero)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     const ColorGrid& grid = picture.state.Grid;
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(grid.CellAllowed[i]);
@@ -46,7 +46,7 @@ TEST(BuildCellTable, CellsOutsideTheKindShowCellZero)
 
 TEST(BuildCellTable, CellsSwapTheNibblesOfTheirPixelValue)
 {
-    TestPicture picture = TestPicture::New(raw);
+    TestPicture picture = TestPicture::New(PictureType::Raw);
     DocumentRecord& doc = picture.doc();
     BuildCellTable(picture.state.Grid, picture.canvas());
     // Cell (row 1, column 3) shows pixel value $31: first-layer register 3, second-layer register 1.
@@ -55,13 +55,13 @@ TEST(BuildCellTable, CellsSwapTheNibblesOfTheirPixelValue)
 
 TEST(AverageHIPPixel, NearestAllowedCellWithTiesToTheFirst)
 {
-    TestPicture picture = TestPicture::New(raw);
+    TestPicture picture = TestPicture::New(PictureType::Raw);
     picture.doc().Colors1.fill(0);
     picture.doc().Colors2.fill(0);
     BuildCellTable(picture.state.Grid, picture.canvas());
     EXPECT_EQ(AverageHIPPixel(picture.state.Grid, MakeColor(0, 0, 0)), 0);
 
-    TestPicture hipPicture = TestPicture::New(hip);
+    TestPicture hipPicture = TestPicture::New(PictureType::Hip);
     BuildCellTable(hipPicture.state.Grid, hipPicture.canvas());
     const Color target = hipPicture.state.Grid.CellColors[5 * 16 + 2];
     EXPECT_EQ(AverageHIPPixel(hipPicture.state.Grid, target), 2 * 16 + 5) << "the cell's value, not its HIP pair";
@@ -69,7 +69,7 @@ TEST(AverageHIPPixel, NearestAllowedCellWithTiesToTheFirst)
 
 TEST(CountImageColors, CountsDistinctAllowedCells)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     EXPECT_EQ(CountImageColors(picture.state.Grid, picture.bitmap()), 1);
     picture.setValue(5, 5, 0x20);
     picture.setValue(6, 5, 0x20);

@@ -28,7 +28,7 @@ void Select(TestPicture& picture, int column, int row, int layer)
 
 TEST(GetPixel, OutsideThePictureReadsZero)
 {
-    TestPicture picture = Prefilled(mic, 0x30);
+    TestPicture picture = Prefilled(PictureType::Mic, 0x30);
     EXPECT_EQ(getPixel(picture.bitmap(), 0, 0), 0x30);
     EXPECT_EQ(getPixel(picture.bitmap(), -2, 0), 0);
     EXPECT_EQ(getPixel(picture.bitmap(), 2 * picture.doc().Width, 0), 0);
@@ -70,11 +70,11 @@ TEST(Interlace, DependsOnTheKind)
     const Color average = MakeColor(RedOf(white) / 2, GreenOf(white) / 2, BlueOf(white) / 2);
 
     EXPECT_EQ(Interlace(LayerBlend::Average, palette.AtariPalette, 0x0F, 0x00), average);
-    EXPECT_EQ(Prefilled(inp).canvas().blend(0x0F, 0x00), average);
-    EXPECT_EQ(Prefilled(mic).canvas().blend(0x0F, 0x00), white);
-    EXPECT_EQ(Prefilled(g10).canvas().blend(0x0F, 0x00), white);
-    EXPECT_EQ(Prefilled(g11).canvas().blend(0x0F, 0x24), palette.AtariPalette[0x24]);
-    EXPECT_EQ(Prefilled(gr9).canvas().blend(0x36, 0x2A), palette.AtariPalette[0x3A]);
+    EXPECT_EQ(Prefilled(PictureType::Inp).canvas().blend(0x0F, 0x00), average);
+    EXPECT_EQ(Prefilled(PictureType::Mic).canvas().blend(0x0F, 0x00), white);
+    EXPECT_EQ(Prefilled(PictureType::G10).canvas().blend(0x0F, 0x00), white);
+    EXPECT_EQ(Prefilled(PictureType::G11).canvas().blend(0x0F, 0x24), palette.AtariPalette[0x24]);
+    EXPECT_EQ(Prefilled(PictureType::Gr9).canvas().blend(0x36, 0x2A), palette.AtariPalette[0x3A]);
 }
 
 struct PlotCase {
@@ -112,27 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, PlotPixelShapes,
     testing::Values(
         // HIP at column 0, both layers: column -1 is skipped.
-        PlotCase{"hip_edge", hip, 1, 2, 2, 0, 4, 0x00, {{0, 4, 0x35}, {1, 4, 0x05}}},
+        PlotCase{"hip_edge", PictureType::Hip, 1, 2, 2, 0, 4, 0x00, {{0, 4, 0x35}, {1, 4, 0x05}}},
         // RIP: "First" edits the low-nibble pair, "Second" the shifted high-nibble pair.
-        PlotCase{"rip_second", rip, 7, 9, 1, 5, 3, 0x00, {{5, 3, 0x70}, {6, 3, 0x70}}},
-        PlotCase{"rip_first", rip, 7, 9, 0, 5, 3, 0x00, {{4, 3, 0x09}, {5, 3, 0x09}}},
-        PlotCase{"rip_both_even", rip, 7, 9, 2, 6, 3, 0x00, {{5, 3, 0x70}, {6, 3, 0x79}, {7, 3, 0x09}}},
+        PlotCase{"rip_second", PictureType::Rip, 7, 9, 1, 5, 3, 0x00, {{5, 3, 0x70}, {6, 3, 0x70}}},
+        PlotCase{"rip_first", PictureType::Rip, 7, 9, 0, 5, 3, 0x00, {{4, 3, 0x09}, {5, 3, 0x09}}},
+        PlotCase{"rip_both_even", PictureType::Rip, 7, 9, 2, 6, 3, 0x00, {{5, 3, 0x70}, {6, 3, 0x79}, {7, 3, 0x09}}},
         // CIN: one-column first layer, two-column second layer.
-        PlotCase{"cin_first", cin, 3, 5, 0, 7, 0, 0x11, {{7, 0, 0x31}}},
-        PlotCase{"cin_second", cin, 3, 5, 1, 7, 0, 0x11, {{6, 0, 0x15}, {7, 0, 0x15}}},
-        PlotCase{"cin_both", cin, 3, 5, 2, 6, 0, 0x11, {{6, 0, 0x35}, {7, 0, 0x15}}},
+        PlotCase{"cin_first", PictureType::Cin, 3, 5, 0, 7, 0, 0x11, {{7, 0, 0x31}}},
+        PlotCase{"cin_second", PictureType::Cin, 3, 5, 1, 7, 0, 0x11, {{6, 0, 0x15}, {7, 0, 0x15}}},
+        PlotCase{"cin_both", PictureType::Cin, 3, 5, 2, 6, 0, 0x11, {{6, 0, 0x35}, {7, 0, 0x15}}},
         // Single-column kinds keep the other layer's nibble.
-        PlotCase{"inp_first", inp, 2, 3, 0, 9, 9, 0x11, {{9, 9, 0x21}}},
-        PlotCase{"inp_second", inp, 2, 3, 1, 9, 9, 0x11, {{9, 9, 0x13}}},
-        PlotCase{"mic_both", mic, 3, 0, 2, 159, 191, 0x00, {{159, 191, 0x30}}},
+        PlotCase{"inp_first", PictureType::Inp, 2, 3, 0, 9, 9, 0x11, {{9, 9, 0x21}}},
+        PlotCase{"inp_second", PictureType::Inp, 2, 3, 1, 9, 9, 0x11, {{9, 9, 0x13}}},
+        PlotCase{"mic_both", PictureType::Mic, 3, 0, 2, 159, 191, 0x00, {{159, 191, 0x30}}},
         // 80-pixel kinds paint whole Atari pixels; PLM's are two rows high.
-        PlotCase{"gr9_pair", gr9, 0, 11, 2, 5, 0, 0x00, {{4, 0, 0x0B}, {5, 0, 0x0B}}},
-        PlotCase{"plm_block", plm, 4, 6, 2, 3, 7, 0x00, {{2, 6, 0x46}, {3, 6, 0x46}, {2, 7, 0x46}, {3, 7, 0x46}}}),
+        PlotCase{"gr9_pair", PictureType::Gr9, 0, 11, 2, 5, 0, 0x00, {{4, 0, 0x0B}, {5, 0, 0x0B}}},
+        PlotCase{"plm_block", PictureType::Plm, 4, 6, 2, 3, 7, 0x00, {{2, 6, 0x46}, {3, 6, 0x46}, {2, 7, 0x46}, {3, 7, 0x46}}}),
     [](const testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
 
 TEST(PlotPixel, HipTakesTheValueOfItsColourPair)
 {
-    TestPicture picture = Prefilled(hip);
+    TestPicture picture = Prefilled(PictureType::Hip);
     Select(picture, 3, 0, 2); // HipPairs row 0, column 3 = $21
     picture.plot(3, 0);
     EXPECT_EQ(picture.value(3, 0), 0x21);
@@ -142,7 +142,7 @@ TEST(PlotPixel, HipTakesTheValueOfItsColourPair)
 
 TEST(PlotPixel, Gr9ShowsTheHueOfTheFirstAndTheLuminanceOfTheSecondColour)
 {
-    TestPicture picture = Prefilled(gr9);
+    TestPicture picture = Prefilled(PictureType::Gr9);
     picture.doc().Colors1[0] = 0x40;
     Select(picture, 0, 9, 2);
     picture.doc().Color1 = 0x46;

@@ -24,7 +24,7 @@ Bytes FirstValues(const TestPicture& picture, int count)
     return values;
 }
 
-TEST(Bitmapa, DecodesEachKindsScreenBytes)
+TEST(RenderScreenMemory, DecodesEachKindsScreenBytes)
 {
     struct Case {
         PictureType type;
@@ -32,14 +32,14 @@ TEST(Bitmapa, DecodesEachKindsScreenBytes)
         Bytes expected;
     };
     const Case cases[] = {
-        {mic, {0x1B}, {}, {0x00, 0x10, 0x20, 0x30}},
-        {raw, {0x1B}, {0xE4}, {0x03, 0x12, 0x21, 0x30}},
-        {cin, {0x1B}, {0x5A}, {0x05, 0x15, 0x2A, 0x3A}},
-        {hip, {0x5A, 0x00}, {0x3C, 0x00}, {0x03, 0x53, 0x5C, 0xAC, 0xA0}},
-        {gr9, {0xF0}, {}, {0x0F, 0x0F, 0x00, 0x00}},
-        {g10, {0x83}, {}, {0x80, 0x80, 0x30, 0x30}},
-        {g11, {0x5C}, {}, {0x05, 0x05, 0x0C, 0x0C}},
-        {pzm, {0x12}, {0x34}, {0x31, 0x31, 0x42, 0x42}},
+        {PictureType::Mic, {0x1B}, {}, {0x00, 0x10, 0x20, 0x30}},
+        {PictureType::Raw, {0x1B}, {0xE4}, {0x03, 0x12, 0x21, 0x30}},
+        {PictureType::Cin, {0x1B}, {0x5A}, {0x05, 0x15, 0x2A, 0x3A}},
+        {PictureType::Hip, {0x5A, 0x00}, {0x3C, 0x00}, {0x03, 0x53, 0x5C, 0xAC, 0xA0}},
+        {PictureType::Gr9, {0xF0}, {}, {0x0F, 0x0F, 0x00, 0x00}},
+        {PictureType::G10, {0x83}, {}, {0x80, 0x80, 0x30, 0x30}},
+        {PictureType::G11, {0x5C}, {}, {0x05, 0x05, 0x0C, 0x0C}},
+        {PictureType::Pzm, {0x12}, {0x34}, {0x31, 0x31, 0x42, 0x42}},
     };
     for (const Case& c : cases) {
         TestPicture picture = TestPicture::New(c.type);
@@ -48,9 +48,9 @@ TEST(Bitmapa, DecodesEachKindsScreenBytes)
     }
 }
 
-TEST(Bitmapa, ShowsEachColumnInTheColourOfItsRegisters)
+TEST(RenderScreenMemory, ShowsEachColumnInTheColourOfItsRegisters)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     RenderFirstBytes(picture, {0x1B});
     const auto& palette = picture.state.ThePalette.AtariPalette;
     for (int x = 0; x < 4; ++x) {
@@ -60,17 +60,17 @@ TEST(Bitmapa, ShowsEachColumnInTheColourOfItsRegisters)
     }
 }
 
-TEST(Bitmapa, HipCarryStartsAtZeroOnEveryRow)
+TEST(RenderScreenMemory, HipCarryStartsAtZeroOnEveryRow)
 {
-    TestPicture picture = TestPicture::New(hip);
+    TestPicture picture = TestPicture::New(PictureType::Hip);
     picture.state.Screen.LayerData1[39] = 0x0F; // last byte of row 0
     picture.render();
     EXPECT_EQ(picture.value(0, 1), 0x00);
 }
 
-TEST(Bitmapa, Gr9TakesTheHueFromTheFirstRegister)
+TEST(RenderScreenMemory, Gr9TakesTheHueFromTheFirstRegister)
 {
-    TestPicture picture = TestPicture::New(gr9);
+    TestPicture picture = TestPicture::New(PictureType::Gr9);
     picture.doc().Colors1[0] = 0x70;
     RenderFirstBytes(picture, {0xF0});
     const auto& palette = picture.state.ThePalette.AtariPalette;

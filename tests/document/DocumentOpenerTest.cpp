@@ -66,7 +66,7 @@ TEST(OpenDocument, ExtensionIsComparedInUpperCase)
     TempFolder folder;
     TestPicture picture = TestPicture::Open(folder.write("Mixed.Mic", MicFile()));
     ASSERT_TRUE(picture.ok());
-    EXPECT_EQ(picture.doc().PictureType, mic);
+    EXPECT_EQ(picture.doc().Type, PictureType::Mic);
 }
 
 TEST(OpenDocument, AFileOpensOverTheDefaultsOfTheNewImageChoice)
@@ -93,23 +93,23 @@ TEST(OpenDocument, NewPicturesGetTheGeometryOfTheirKind)
         bool interlaced;
     };
     const Case cases[] = {
-        {mic, 160, 192, 160, 192, 4, 2, 1, 0xFFFF, 0xFFFF, false},
-        {inp, 160, 200, 160, 200, 9, 2, 1, 0xFFFF, 0xFFFF, true},
-        {raw, 160, 192, 160, 192, 16, 2, 1, 0xFFFF, 0xFFFF, true},
-        {hip, 160, 200, 160, 200, 30, 2, 1, 0xFFFF, 0xFFFF, true},
-        {rip, 160, 238, 160, 238, 144, 2, 1, 0xFFFF, 0xFFFF, true},
-        {cin, 160, 192, 160, 192, 64, 2, 1, 0xFFFF, 0xFFFF, true},
-        {gr9, 160, 192, 80, 192, 16, 4, 1, 0xFFFE, 0xFFFF, false},
-        {g10, 160, 192, 80, 192, 9, 4, 1, 0xFFFE, 0xFFFF, false},
-        {g11, 160, 192, 80, 192, 16, 4, 1, 0xFFFE, 0xFFFF, false},
-        {plm, 160, 192, 80, 96, 256, 4, 2, 0xFFFE, 0xFFFE, false},
-        {pzm, 160, 192, 80, 192, 256, 4, 1, 0xFFFE, 0xFFFF, false},
+        {PictureType::Mic, 160, 192, 160, 192, 4, 2, 1, 0xFFFF, 0xFFFF, false},
+        {PictureType::Inp, 160, 200, 160, 200, 9, 2, 1, 0xFFFF, 0xFFFF, true},
+        {PictureType::Raw, 160, 192, 160, 192, 16, 2, 1, 0xFFFF, 0xFFFF, true},
+        {PictureType::Hip, 160, 200, 160, 200, 30, 2, 1, 0xFFFF, 0xFFFF, true},
+        {PictureType::Rip, 160, 238, 160, 238, 144, 2, 1, 0xFFFF, 0xFFFF, true},
+        {PictureType::Cin, 160, 192, 160, 192, 64, 2, 1, 0xFFFF, 0xFFFF, true},
+        {PictureType::Gr9, 160, 192, 80, 192, 16, 4, 1, 0xFFFE, 0xFFFF, false},
+        {PictureType::G10, 160, 192, 80, 192, 9, 4, 1, 0xFFFE, 0xFFFF, false},
+        {PictureType::G11, 160, 192, 80, 192, 16, 4, 1, 0xFFFE, 0xFFFF, false},
+        {PictureType::Plm, 160, 192, 80, 96, 256, 4, 2, 0xFFFE, 0xFFFE, false},
+        {PictureType::Pzm, 160, 192, 80, 192, 256, 4, 1, 0xFFFE, 0xFFFF, false},
     };
     for (const Case& c : cases) {
         TestPicture picture = TestPicture::New(c.type);
         ASSERT_TRUE(picture.ok());
         const DocumentRecord& doc = picture.doc();
-        EXPECT_EQ(doc.PictureType, c.type);
+        EXPECT_EQ(doc.Type, c.type);
         EXPECT_EQ(doc.Width, c.width) << KindOf(c.type).Name;
         EXPECT_EQ(doc.Height, c.height) << KindOf(c.type).Name;
         EXPECT_EQ(doc.DisplayWidth, c.displayWidth) << KindOf(c.type).Name;
@@ -134,7 +134,7 @@ TEST(OpenDocument, McpShowsTwoHundredRowsAndANewPictureIsFilledWithCellZero)
     ASSERT_TRUE(picture.ok());
     EXPECT_EQ(picture.doc().DisplayHeight, 200);
 
-    TestPicture blank = TestPicture::New(mic);
+    TestPicture blank = TestPicture::New(PictureType::Mic);
     const PictureBitmap::Pixel expected = PictureBitmap::MakePixel(blank.state.Grid.CellColors[0], 0);
     for (PictureBitmap::Pixel pixel : blank.bitmap().pixels())
         ASSERT_EQ(pixel, expected);
@@ -143,7 +143,7 @@ TEST(OpenDocument, McpShowsTwoHundredRowsAndANewPictureIsFilledWithCellZero)
 TEST(NewImageState, ShowsTheKindOfEachChoice)
 {
     NewImageState state;
-    EXPECT_EQ(SelectedType(state), cin) << "the first New of a run proposes CIN";
+    EXPECT_EQ(SelectedType(state), PictureType::Cin) << "the first New of a run proposes CIN";
     state.Interlace = false;
     NewImageStatus status = Status(state);
     EXPECT_EQ(status.Width, 160);
@@ -158,13 +158,11 @@ TEST(NewImageState, ShowsTheKindOfEachChoice)
     state.Interlace = true;
     EXPECT_EQ(state.InterlacedItem, 3) << "the interlaced list keeps its item";
 
-    SetNewImageType(state, hip);
+    SetNewImageType(state, PictureType::Hip);
     EXPECT_TRUE(state.Interlace);
     EXPECT_EQ(state.InterlacedItem, 2);
-    SetNewImageType(state, 14);
-    EXPECT_EQ(SelectedType(state), hip) << "values from 14 on change nothing";
-    SetNewImageType(state, 0x80 | g10);
-    EXPECT_EQ(SelectedType(state), g10) << "only the low seven bits count";
+    SetNewImageType(state, PictureType::Gr8);
+    EXPECT_EQ(SelectedType(state), PictureType::Hip) << "a type without an entry changes nothing";
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 // A MIC picture with registers black, white, $24 and $86.
 TestPicture Target()
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x0F, 0x24, 0x86};
     return picture;
 }

@@ -34,41 +34,41 @@ std::string CaseName(const testing::TestParamInfo<DrawCase>& info) { return info
 INSTANTIATE_TEST_SUITE_P(
     BrushDab, Drawing,
     testing::Values(
-        DrawCase{"size1", mic, [](Canvas& c) { BrushDab(c, {10, 10}, 1); }, {{10, 10}}},
-        DrawCase{"size2_cross", mic, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
+        DrawCase{"size1", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 1); }, {{10, 10}}},
+        DrawCase{"size2_cross", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
                  {{8, 10}, {10, 10}, {12, 10}, {10, 9}, {10, 11}}},
-        DrawCase{"size3_diamond", mic, [](Canvas& c) { BrushDab(c, {10, 10}, 3); },
+        DrawCase{"size3_diamond", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 3); },
                  {{6, 10}, {8, 10}, {10, 10}, {12, 10}, {14, 10}, {10, 8}, {10, 9}, {10, 11}, {10, 12},
                   {8, 9}, {12, 9}, {8, 11}, {12, 11}}},
         // GR9: four-column steps, and every point paints its pair of columns.
-        DrawCase{"gr9_size2", gr9, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
+        DrawCase{"gr9_size2", PictureType::Gr9, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
                  {{6, 10}, {7, 10}, {10, 10}, {11, 10}, {14, 10}, {15, 10}, {10, 9}, {11, 9}, {10, 11}, {11, 11}}},
-        DrawCase{"size0_nothing", mic, [](Canvas& c) { BrushDab(c, {10, 10}, 0); }, {}},
-        DrawCase{"size4_nothing", mic, [](Canvas& c) { BrushDab(c, {10, 10}, 4); }, {}}),
+        DrawCase{"size0_nothing", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 0); }, {}},
+        DrawCase{"size4_nothing", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 4); }, {}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     DrawLine, Drawing,
     testing::Values(
-        DrawCase{"shallow", mic, [](Canvas& c) { DrawLine(c, {2, 3}, {6, 5}, 1); },
+        DrawCase{"shallow", PictureType::Mic, [](Canvas& c) { DrawLine(c, {2, 3}, {6, 5}, 1); },
                  {{2, 3}, {3, 4}, {4, 4}, {5, 5}, {6, 5}}},
         // Drawn backwards the steps fall elsewhere: the rule is not symmetric.
-        DrawCase{"shallow_backwards", mic, [](Canvas& c) { DrawLine(c, {6, 5}, {2, 3}, 1); },
+        DrawCase{"shallow_backwards", PictureType::Mic, [](Canvas& c) { DrawLine(c, {6, 5}, {2, 3}, 1); },
                  {{6, 5}, {5, 4}, {4, 4}, {3, 3}, {2, 3}}},
-        DrawCase{"steep", mic, [](Canvas& c) { DrawLine(c, {1, 1}, {2, 5}, 1); },
+        DrawCase{"steep", PictureType::Mic, [](Canvas& c) { DrawLine(c, {1, 1}, {2, 5}, 1); },
                  {{1, 1}, {1, 2}, {2, 3}, {2, 4}, {2, 5}}},
-        DrawCase{"leftwards", mic, [](Canvas& c) { DrawLine(c, {3, 2}, {0, 2}, 1); }, {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
-        DrawCase{"one_point", mic, [](Canvas& c) { DrawLine(c, {4, 4}, {4, 4}, 1); }, {{4, 4}}}),
+        DrawCase{"leftwards", PictureType::Mic, [](Canvas& c) { DrawLine(c, {3, 2}, {0, 2}, 1); }, {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        DrawCase{"one_point", PictureType::Mic, [](Canvas& c) { DrawLine(c, {4, 4}, {4, 4}, 1); }, {{4, 4}}}),
     CaseName);
 
 // Circles centred on (10, 10): rows doubled, each drawn twice.
 INSTANTIATE_TEST_SUITE_P(
     DrawCircle, Drawing,
     testing::Values(
-        DrawCase{"radius0", mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 0, 1); }, {{10, 9}, {10, 10}, {10, 11}}},
-        DrawCase{"radius1", mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 1, 1); },
+        DrawCase{"radius0", PictureType::Mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 0, 1); }, {{10, 9}, {10, 10}, {10, 11}}},
+        DrawCase{"radius1", PictureType::Mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 1, 1); },
                  {{9, 9}, {9, 10}, {9, 11}, {11, 9}, {11, 10}, {11, 11}, {10, 7}, {10, 8}, {10, 12}, {10, 13}}},
-        DrawCase{"radius2", mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 2, 1); },
+        DrawCase{"radius2", PictureType::Mic, [](Canvas& c) { DrawCircle(c, {10, 10}, 2, 1); },
                  {{8, 9},   {8, 10},  {8, 11},  {12, 9},  {12, 10}, {12, 11}, {10, 5},  {10, 6},  {10, 14},
                   {10, 15}, {8, 7},   {8, 8},   {8, 12},  {8, 13},  {12, 7},  {12, 8},  {12, 12}, {12, 13},
                   {9, 5},   {9, 6},   {9, 14},  {9, 15},  {11, 5},  {11, 6},  {11, 14}, {11, 15}}}),
@@ -77,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DrawEllipse, Drawing,
     testing::Values(
-        DrawCase{"axes0_nothing", mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 0, 0, 1); }, {}},
-        DrawCase{"axes1_nothing", mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 1, 1, 1); }, {}},
-        DrawCase{"wide2x1", mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 2, 1, 1); },
+        DrawCase{"axes0_nothing", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 0, 0, 1); }, {}},
+        DrawCase{"axes1_nothing", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 1, 1, 1); }, {}},
+        DrawCase{"wide2x1", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 2, 1, 1); },
                  {{10, 9}, {10, 11}, {9, 9}, {11, 9}, {9, 11}, {11, 11}}},
         // Only the second pass, with the axes exchanged, draws a tall one.
-        DrawCase{"tall1x3", mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 1, 3, 1); },
+        DrawCase{"tall1x3", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {10, 10}, 1, 3, 1); },
                  {{9, 8}, {9, 9}, {9, 10}, {9, 11}, {9, 12}, {11, 8}, {11, 9}, {11, 10}, {11, 11}, {11, 12}}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     DrawRectangle, Drawing,
-    testing::Values(DrawCase{"from_bottom_right", mic, [](Canvas& c) { DrawRectangle(c, {4, 4}, {1, 2}, 1); },
+    testing::Values(DrawCase{"from_bottom_right", PictureType::Mic, [](Canvas& c) { DrawRectangle(c, {4, 4}, {1, 2}, 1); },
                              {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {4, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}}),
     CaseName);
 
@@ -98,17 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     PastTheEdge, Drawing,
     testing::Values(
-        DrawCase{"line_out_right", mic, [](Canvas& c) { DrawLine(c, {157, 5}, {165, 5}, 1); },
+        DrawCase{"line_out_right", PictureType::Mic, [](Canvas& c) { DrawLine(c, {157, 5}, {165, 5}, 1); },
                  {{157, 5}, {158, 5}, {159, 5}}},
-        DrawCase{"line_in_from_top_left", mic, [](Canvas& c) { DrawLine(c, {-2, -2}, {2, 2}, 1); },
+        DrawCase{"line_in_from_top_left", PictureType::Mic, [](Canvas& c) { DrawLine(c, {-2, -2}, {2, 2}, 1); },
                  {{0, 0}, {1, 1}, {2, 2}}},
-        DrawCase{"diamond_top_left", mic, [](Canvas& c) { BrushDab(c, {0, 0}, 3); },
+        DrawCase{"diamond_top_left", PictureType::Mic, [](Canvas& c) { BrushDab(c, {0, 0}, 3); },
                  {{0, 0}, {2, 0}, {4, 0}, {0, 1}, {0, 2}, {2, 1}}},
-        DrawCase{"diamond_bottom_right", mic, [](Canvas& c) { BrushDab(c, {159, 191}, 3); },
+        DrawCase{"diamond_bottom_right", PictureType::Mic, [](Canvas& c) { BrushDab(c, {159, 191}, 3); },
                  {{159, 191}, {157, 191}, {155, 191}, {159, 190}, {159, 189}, {157, 190}}},
-        DrawCase{"plm_block_beyond_corner", plm, [](Canvas& c) { BrushDab(c, {161, 193}, 1); }, {}},
-        DrawCase{"huge_circle_around", mic, [](Canvas& c) { DrawCircle(c, {80, 96}, 5000, 3); }, {}},
-        DrawCase{"huge_ellipse_around", mic, [](Canvas& c) { DrawEllipse(c, {80, 96}, 100000, 100000, 3); }, {}}),
+        DrawCase{"plm_block_beyond_corner", PictureType::Plm, [](Canvas& c) { BrushDab(c, {161, 193}, 1); }, {}},
+        DrawCase{"huge_circle_around", PictureType::Mic, [](Canvas& c) { DrawCircle(c, {80, 96}, 5000, 3); }, {}},
+        DrawCase{"huge_ellipse_around", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {80, 96}, 100000, 100000, 3); }, {}}),
     CaseName);
 
 } // namespace

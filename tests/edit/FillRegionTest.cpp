@@ -21,7 +21,7 @@ constexpr std::uint8_t RegisterShowingGrey49 = 0x44;
 
 TestPicture Mapped(const std::vector<std::string>& map)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     DocumentRecord& doc = picture.doc();
     picture.state.ThePalette.AtariPalette[RegisterShowingGrey49] = MakeColor(49, 49, 49);
     doc.Colors1 = doc.Colors2 = {0x00, 0x36, 0x84, RegisterShowingGrey49};

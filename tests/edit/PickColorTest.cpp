@@ -26,7 +26,7 @@ TEST_P(PickColorCases, TakesBothLayersColourIndicesAtOnce)
     PickColor(canvas, {7, 5});
     EXPECT_EQ(doc.SelColumn, c.selColumn);
     EXPECT_EQ(doc.SelRow, c.selRow);
-    if (c.type != hip) { // a HIP picture's current colour is its pair, not its registers
+    if (c.type != PictureType::Hip) { // a HIP picture's current colour is its pair, not its registers
         EXPECT_EQ(doc.Color1, doc.Colors1[c.selColumn]);
         EXPECT_EQ(doc.Color2, doc.Colors2[c.selRow]);
     }
@@ -34,15 +34,15 @@ TEST_P(PickColorCases, TakesBothLayersColourIndicesAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PickColorCases,
-    testing::Values(PickCase{"mic", mic, 0x20, 2, 0}, PickCase{"inp", inp, 0x21, 2, 1},
-                    PickCase{"cin", cin, 0xE7, 14, 7},
+    testing::Values(PickCase{"mic", PictureType::Mic, 0x20, 2, 0}, PickCase{"inp", PictureType::Inp, 0x21, 2, 1},
+                    PickCase{"cin", PictureType::Cin, 0xE7, 14, 7},
                     // HIP: the grid cell (column 2, row 3) of pair $48, found by its colour.
-                    PickCase{"hip", hip, 0x48, 2, 3}),
+                    PickCase{"hip", PictureType::Hip, 0x48, 2, 3}),
     [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
 TEST(PickColor, OutsideThePictureChangesNothing)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     DocumentRecord& doc = picture.doc();
     doc.SelColumn = 3;
     doc.SelRow = 2;

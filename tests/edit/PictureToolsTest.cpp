@@ -42,7 +42,7 @@ TEST_P(ToolGestures, LeaveWhatThePrimitivesDraw)
     Selection selection;
     PictureTools set(tools, selection);
 
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     picture.setValue(30, 30, 0x30); // something for the dropper and an island for the fill
     Canvas canvas = picture.canvas();
     set.current().press(canvas, c.gesture.press);
@@ -51,7 +51,7 @@ TEST_P(ToolGestures, LeaveWhatThePrimitivesDraw)
     set.current().click(canvas, c.gesture.click);
     set.current().release();
 
-    TestPicture expected = BlankForDrawing(mic);
+    TestPicture expected = BlankForDrawing(PictureType::Mic);
     expected.setValue(30, 30, 0x30);
     Canvas reference = expected.canvas();
     c.reference(reference);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its previous shape was.
 TEST(ToolMoves, ReportEveryPixelTheyChange)
 {
-    for (const PictureType type : {mic, gr9, cin, hip, rip, inp}) {
+    for (const PictureType type : {PictureType::Mic, PictureType::Gr9, PictureType::Cin, PictureType::Hip, PictureType::Rip, PictureType::Inp}) {
         for (const Tool tool : {BrushTool, LineTool, EllipseTool, RectangleTool}) {
             for (int brushSize = 1; brushSize <= 3; ++brushSize) {
                 ToolState tools;
@@ -129,7 +129,7 @@ TEST(RubberBandShape, ChosenWhileTheButtonIsHeldDrawsNothing)
     ToolState tools;
     Selection selection;
     PictureTools set(tools, selection);
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     Canvas canvas = picture.canvas();
     tools.CurrentTool = CircleTool;
     set.current().press(canvas, {40, 40});
@@ -142,7 +142,7 @@ TEST(RubberBandShape, ChosenWhileTheButtonIsHeldDrawsNothing)
     tools.CurrentTool = CircleTool;
     set.current().move(canvas, {50, 50});
 
-    TestPicture expected = BlankForDrawing(mic);
+    TestPicture expected = BlankForDrawing(PictureType::Mic);
     Canvas reference = expected.canvas();
     DrawCircle(reference, {40, 40}, 2, 1);
     DrawLine(reference, {5, 5}, {9, 9}, 1);
@@ -154,7 +154,7 @@ TEST(FloatingPaste, FollowsThePointerAndIsPlacedByAPress)
     ToolState tools;
     Selection selection;
     PictureTools set(tools, selection);
-    TestPicture picture = BlankForDrawing(gr9); // Atari pixels two columns wide
+    TestPicture picture = BlankForDrawing(PictureType::Gr9); // Atari pixels two columns wide
     Canvas canvas = picture.canvas();
     PictureBitmap pasted(4, 1);
     pasted.fill(PictureBitmap::MakePixel(canvas.colorOf(0x0B), 0x0B));
@@ -176,7 +176,7 @@ TEST(SelectionMarquee, FramesTheDraggedAreaInTheOverlay)
     tools.CurrentTool = SelectionTool;
     Selection selection;
     PictureTools set(tools, selection);
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     Canvas canvas = picture.canvas();
     set.current().press(canvas, {6, 4});
     set.current().move(canvas, {2, 1});
@@ -207,7 +207,7 @@ TEST(FloatingPaste, OverlayShowsThePictureScaledByTheZoom)
     ToolState tools;
     Selection selection;
     PictureTools set(tools, selection);
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     PictureBitmap pasted(4, 2);
     const Color red = MakeColor(200, 0, 0);
     pasted.fill(PictureBitmap::MakePixel(red, 0x10));

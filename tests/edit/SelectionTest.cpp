@@ -25,18 +25,18 @@ TEST_P(MarqueeAreas, SnapToWholeAtariPixels)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MarqueeAreas,
-    testing::Values(MarqueeCase{"mic", mic, {3, 4}, {7, 9}, {6, 4, 8, 5}},
-                    MarqueeCase{"mic_dragged_backwards", mic, {7, 9}, {3, 4}, {6, 4, 8, 5}},
+    testing::Values(MarqueeCase{"mic", PictureType::Mic, {3, 4}, {7, 9}, {6, 4, 8, 5}},
+                    MarqueeCase{"mic_dragged_backwards", PictureType::Mic, {7, 9}, {3, 4}, {6, 4, 8, 5}},
                     // Corner and size round down separately: columns 4 to 7, not 4 to 9.
-                    MarqueeCase{"gr9_odd_start", gr9, {5, 4}, {10, 9}, {8, 4, 8, 5}},
-                    MarqueeCase{"plm_two_rows_high", plm, {3, 3}, {8, 8}, {4, 2, 8, 4}},
-                    MarqueeCase{"pointer_left_of_and_above_the_picture", mic, {4, 4}, {-3, -2}, {0, 0, 8, 4}}),
+                    MarqueeCase{"gr9_odd_start", PictureType::Gr9, {5, 4}, {10, 9}, {8, 4, 8, 5}},
+                    MarqueeCase{"plm_two_rows_high", PictureType::Plm, {3, 3}, {8, 8}, {4, 2, 8, 4}},
+                    MarqueeCase{"pointer_left_of_and_above_the_picture", PictureType::Mic, {4, 4}, {-3, -2}, {0, 0, 8, 4}}),
     [](const testing::TestParamInfo<MarqueeCase>& info) { return std::string(info.param.name); });
 
 // A MIC picture whose columns all hold different values.
 TestPicture Patterned()
 {
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     for (int y = 0; y < picture.doc().Height; ++y)
         for (int x = 0; x < picture.doc().Width; ++x)
             picture.setValue(x, y, static_cast<std::uint8_t>(x * 7 + y * 13));
@@ -60,7 +60,7 @@ TEST(CopySelection, TakesTheLeftHalfOfEveryColumnForBoth)
 
 TEST(CopySelection, CutPaintsTheSelectionOnTheChosenLayerOnly)
 {
-    TestPicture picture = BlankForDrawing(inp);
+    TestPicture picture = BlankForDrawing(PictureType::Inp);
     DocumentRecord& doc = picture.doc();
     for (int y = 0; y < doc.Height; ++y)
         for (int x = 0; x < doc.Width; ++x)
@@ -112,16 +112,16 @@ TEST_P(PasteAtTheEdge, IsClipped)
 
 INSTANTIATE_TEST_SUITE_P(
     Corners, PasteAtTheEdge,
-    testing::Values(PasteCase{"bottom_right", mic, {158, 190}, {{158, 190}, {159, 190}, {158, 191}, {159, 191}}},
+    testing::Values(PasteCase{"bottom_right", PictureType::Mic, {158, 190}, {{158, 190}, {159, 190}, {158, 191}, {159, 191}}},
                     // Column -1 snaps to -2 (bitmap pixel -4), not 65534 columns to the right.
-                    PasteCase{"top_left", gr9, {-1, -1}, {{0, 0}, {0, 1}}}),
+                    PasteCase{"top_left", PictureType::Gr9, {-1, -1}, {{0, 0}, {0, 1}}}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(SelectFill, PaintsTheSelectionOrWithNoneTheWholePicture)
 {
     for (const bool framed : {true, false}) {
         SCOPED_TRACE(framed ? "framed" : "nothing selected");
-        TestPicture picture = BlankForDrawing(mic);
+        TestPicture picture = BlankForDrawing(PictureType::Mic);
         ToolState tools;
         tools.CommandCode = 4;
         Selection selection;
@@ -154,7 +154,7 @@ class Transforms : public testing::TestWithParam<TransformCase> {};
 TEST_P(Transforms, MoveWholePixelsWithinTheSelection)
 {
     const TransformCase& c = GetParam();
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x)
             picture.setValue(x, y, 0x33);
@@ -190,7 +190,7 @@ TEST(Flip, WithNothingSelectedTurnsTheWholePictureAndSelectsIt)
 
 TEST(SelectNone, DropsAFloatingPasteUnplaced)
 {
-    TestPicture picture = BlankForDrawing(mic);
+    TestPicture picture = BlankForDrawing(PictureType::Mic);
     ToolState tools;
     Selection selection;
     Paste(selection, tools, picture.doc(), PictureBitmap(2, 1), {3, 3});

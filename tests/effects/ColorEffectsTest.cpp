@@ -13,7 +13,7 @@ namespace {
 // sixteen cells of an INP picture show black.
 TEST(CellMatcher, EqualDistanceGoesToTheLastCellOrForHipTheFirst)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     picture.doc().Colors1 = picture.doc().Colors2 = {};
     CellMatcher matcher(picture.canvas());
     EXPECT_EQ(matcher.MatchColor(MakeColor(9, 9, 9)), 0x33) << "row 3, column 3";
@@ -22,7 +22,7 @@ TEST(CellMatcher, EqualDistanceGoesToTheLastCellOrForHipTheFirst)
 
 TEST(CellMatcher, TakesTheNearestAllowedCell)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x0F, 0x24, 0x86};
     CellMatcher matcher(picture.canvas());
     const Canvas canvas = picture.canvas();
@@ -42,7 +42,7 @@ int SquaredDistance(Color a, Color b)
 // again from what they remember.
 TEST(CellMatcher, FindsANearestCellForEveryColourAndRemembersIt)
 {
-    TestPicture picture = TestPicture::New(plm);
+    TestPicture picture = TestPicture::New(PictureType::Plm);
     picture.doc().Colors1 = {0x00, 0x0F, 0x24, 0x86, 0x1A, 0x5C, 0x98, 0xEE,
                              0x26, 0x44, 0x72, 0xB4, 0xD8, 0x12, 0x3C, 0x68};
     picture.doc().Colors2 = {0x00, 0x0E, 0x44, 0x72, 0xB4, 0xD8, 0x12, 0x3C,
@@ -71,7 +71,7 @@ class GreyStep : public testing::TestWithParam<StepCase> {};
 // black stays black under Darkness and white stays white under Lighting.
 TEST_P(GreyStep, MovesToTheNextGreyOnTheWay)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x0F, 0x08, 0x04};
     CellMatcher matcher(picture.canvas());
     EXPECT_EQ(GetParam().step(matcher, GetParam().from), GetParam().to);

@@ -73,7 +73,7 @@ TEST_P(EveryEffect, KeepsToItsSelectionAndToValuesTheKindCanShow)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryEffect,
                          testing::Combine(testing::ValuesIn(EffectCodes()),
-                                          testing::Values(mic, inp, cin, hip, plm, gr9)),
+                                          testing::Values(PictureType::Mic, PictureType::Inp, PictureType::Cin, PictureType::Hip, PictureType::Plm, PictureType::Gr9)),
                          [](const testing::TestParamInfo<std::tuple<int, PictureType>>& info) {
                              return std::string(FindEffect(std::get<0>(info.param))->Action) + "_" +
                                     KindOf(std::get<1>(info.param)).Name;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryEffect,
 // MIC registers black, white, blue and red; the picture black throughout.
 TestPicture BlackMic()
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x0F, 0x86, 0x24};
     for (int y = 0; y < picture.bitmap().height(); ++y)
         for (int x = 0; x < picture.bitmap().width() / 2; ++x)
@@ -135,7 +135,7 @@ class EffectLayer : public testing::TestWithParam<LayerCase> {};
 // Negative on an INP picture changes only the layer chosen.
 TEST_P(EffectLayer, ChangesOnlyTheChosenLayer)
 {
-    TestPicture picture = PatternedPicture(inp);
+    TestPicture picture = PatternedPicture(PictureType::Inp);
     picture.doc().Colors1 = {0x00, 0x0F, 0x86, 0x24};
     picture.doc().Colors2 = {0x00, 0x0F, 0xC8, 0x46};
     picture.doc().Layer = GetParam().layer;
@@ -170,8 +170,8 @@ class QuarterTurn : public testing::TestWithParam<TurnCase> {};
 TEST_P(QuarterTurn, ExchangesTheSelectionsWidthAndHeight)
 {
     const TurnCase& c = GetParam();
-    TestPicture picture = PatternedPicture(mic);
-    const TestPicture before = PatternedPicture(mic);
+    TestPicture picture = PatternedPicture(PictureType::Mic);
+    const TestPicture before = PatternedPicture(PictureType::Mic);
     Selection selection = Selected(c.before);
     Apply(picture, c.code, selection);
     EXPECT_EQ(selection.Area, c.after);
@@ -198,7 +198,7 @@ TEST(QuarterTurn, MovesRowsIntoColumns)
     const QRect area(20, 30, 40, 11);
     const auto rowValue = [](int row) { return static_cast<std::uint8_t>((row * 3 % 4) << 4); };
     for (const int code : {32, 33}) {
-        TestPicture picture = TestPicture::New(mic);
+        TestPicture picture = TestPicture::New(PictureType::Mic);
         for (int row = 0; row < 80; ++row)
             for (int column = 0; column < 40; ++column)
                 picture.setValue(column, row, rowValue(row));
@@ -220,7 +220,7 @@ class RandomEffect : public testing::TestWithParam<int> {};
 TEST_P(RandomEffect, TheSeedReproducesThePicture)
 {
     auto paint = [](std::uint32_t seed) {
-        TestPicture picture = PatternedPicture(inp);
+        TestPicture picture = PatternedPicture(PictureType::Inp);
         Selection selection = Selected(QRect(0, 0, 64, 40));
         Apply(picture, GetParam(), selection, seed);
         return picture.values();

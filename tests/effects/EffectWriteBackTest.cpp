@@ -30,7 +30,7 @@ void Fill(TestPicture& picture, std::uint8_t value)
 // Negative's white: the last one in row order wins.
 TEST(EffectWriteBack, EqualDistanceMatchesTheLastCell)
 {
-    TestPicture picture = TestPicture::New(inp);
+    TestPicture picture = TestPicture::New(PictureType::Inp);
     picture.doc().Colors1 = picture.doc().Colors2 = {};
     Fill(picture, 0x00);
     ApplyToAll(picture, 11);
@@ -50,7 +50,7 @@ class ValueStep : public testing::TestWithParam<StepCase> {};
 // MIC registers black, white, grey $08 and grey $04 (values $00 to $30).
 TEST_P(ValueStep, MovesEachPixelToTheNextGrey)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x0F, 0x08, 0x04};
     Fill(picture, GetParam().from);
     ApplyToAll(picture, GetParam().code);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ValueStep,
 // several pairs show the same colour (the greys here repeat $0E).
 TEST(EffectWriteBack, HipPicturesGoThroughTheirColourCells)
 {
-    TestPicture picture = TestPicture::New(hip);
+    TestPicture picture = TestPicture::New(PictureType::Hip);
     picture.doc().Colors1 = picture.doc().Colors2 = {0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E, 0x0E,
                                                       0x0E, 0x0E, 0x0E, 0x0E, 0x0E, 0x0E, 0x0E};
     const std::uint8_t pair = HipPairs[2][1]; // $35
@@ -91,7 +91,7 @@ TEST(EffectWriteBack, HipPicturesGoThroughTheirColourCells)
 // bottom rows to white in the middle.
 TEST(EffectWriteBack, GradientsStartFromTheColourOfValue10)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x0F, 0x00, 0x86, 0x24};
     ApplyToAll(picture, 46);
     EXPECT_EQ(picture.value(40, 0), 0x10);
@@ -102,7 +102,7 @@ TEST(EffectWriteBack, GradientsStartFromTheColourOfValue10)
 // Points inside the set take palette colour 65 ($41): here register 1.
 TEST(EffectWriteBack, MandelbrotPaintsFromThePictureSPalette)
 {
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     picture.doc().Colors1 = {0x00, 0x41, 0x0F, 0x86};
     ApplyToAll(picture, 40);
     const int insideColumn = static_cast<int>((-0.3 + 2.0) * 320 / 3.25) / 2; // c = -0.3 + 0i

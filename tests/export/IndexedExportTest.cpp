@@ -37,8 +37,8 @@ TEST(ExportIndexedBmp, HeaderRowsAndColourTable)
         int Index;          // its cell
         int Rows;
     } cases[] = {
-        {mic, 0x20, 0x02, 192}, {inp, 0x21, 0x12, 200}, {gr9, 0x07, 0x70, 192},
-        {rip, 0x35, 0x53, 238}, {cin, 0x3C, 0xC3, 192}, {plm, 0xA5, 0x5A, 192},
+        {PictureType::Mic, 0x20, 0x02, 192}, {PictureType::Inp, 0x21, 0x12, 200}, {PictureType::Gr9, 0x07, 0x70, 192},
+        {PictureType::Rip, 0x35, 0x53, 238}, {PictureType::Cin, 0x3C, 0xC3, 192}, {PictureType::Plm, 0xA5, 0x5A, 192},
     };
     for (const auto& c : cases) {
         const std::string name = KindOf(c.Type).Name;
@@ -75,12 +75,12 @@ TEST(ExportIndexedBmp, HeaderRowsAndColourTable)
 
 TEST(ExportIndexedBmp, ColoursOfTheGrid)
 {
-    TestPicture inp = RenderedPattern(qw::inp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88});
+    TestPicture inp = RenderedPattern(qw::PictureType::Inp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88});
     const Bytes inpBmp = EncodeIndexedBmp(MakeIndexedExport(inp.canvas()));
     EXPECT_EQ(TableEntry(inpBmp, 0x21), inp.canvas().blend(inp.doc().Colors1[1], inp.doc().Colors2[2]));
     EXPECT_EQ(TableEntry(inpBmp, 0x12), TableEntry(inpBmp, 0)) << "a cell INP does not have";
 
-    TestPicture gr9 = RenderedPattern(qw::gr9);
+    TestPicture gr9 = RenderedPattern(qw::PictureType::Gr9);
     const Bytes gr9Bmp = EncodeIndexedBmp(MakeIndexedExport(gr9.canvas()));
     for (const int outside : {0x01, 0x0F, 0x71, 0xFF})
         EXPECT_EQ(TableEntry(gr9Bmp, outside), TableEntry(gr9Bmp, 0)) << outside;
@@ -90,7 +90,7 @@ TEST(ExportIndexedBmp, ColoursOfTheGrid)
 // nearest to the colour the picture shows there.
 TEST(ExportIndexedBmp, HipColumnsBecomeTheCellsOfTheirColours)
 {
-    TestPicture picture = RenderedPattern(hip);
+    TestPicture picture = RenderedPattern(PictureType::Hip);
     ColorGrid grid;
     BuildCellTable(grid, picture.canvas());
     const IndexedPicture exported = MakeIndexedExport(picture.canvas());
@@ -116,7 +116,7 @@ const AtariColors& BuiltIn()
 // (its first layer starts one picture column to the right).
 TestPicture HipCellRows()
 {
-    TestPicture picture = TestPicture::New(hip);
+    TestPicture picture = TestPicture::New(PictureType::Hip);
     std::vector<std::uint8_t> pairs;
     for (const auto& row : HipPairs)
         for (const std::uint8_t pair : row)
@@ -125,7 +125,7 @@ TestPicture HipCellRows()
     for (int y = 0; y < 200; ++y)
         for (int u = 0; u < 160; ++u)
             picture.setValue(u, y, pairs[static_cast<std::size_t>(y) % pairs.size()]);
-    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     picture.render();
     return picture;
 }
@@ -144,20 +144,20 @@ struct RoundTrip {
 // share a colour structure come back as the one the import makes: QWF as INP,
 // MCP as RAW (192 lines), PLM as PZM.
 const RoundTrip RoundTrips[] = {
-    {mic, {0x24, 0x46, 0x88, 0xCA}, {}, mic, 4, 0},
-    {inp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88}, inp, 4, 4},
-    {qwf, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88}, inp, 4, 4},
-    {raw, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x36, 0x5A, 0xC8}, raw, 4, 4},
-    {mcp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x36, 0x5A, 0xC8}, raw, 4, 4},
+    {PictureType::Mic, {0x24, 0x46, 0x88, 0xCA}, {}, PictureType::Mic, 4, 0},
+    {PictureType::Inp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88}, PictureType::Inp, 4, 4},
+    {PictureType::Qwf, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88}, PictureType::Inp, 4, 4},
+    {PictureType::Raw, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x36, 0x5A, 0xC8}, PictureType::Raw, 4, 4},
+    {PictureType::Mcp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x36, 0x5A, 0xC8}, PictureType::Raw, 4, 4},
     // Column 0 of a HIP picture shows no first-layer pixel: a pair none of the
     // thirty cells stands for, so the nearest cell comes back, and with it the
     // second-layer pixel it shares with column 1.
-    {hip, {}, {}, hip, 9, 16, 2},
-    {rip, {0x00, 0x14, 0x26, 0x38, 0x4A, 0x5C, 0x6E, 0x72, 0x84}, {}, rip, 9, 16},
-    {cin, {0x00, 0x24, 0x46, 0x88}, {}, cin, 4, 16},
-    {g10, {0x12, 0x24, 0x36, 0x48, 0x5A, 0x6C, 0x7E, 0x82, 0x94}, {}, g10, 9, 0},
-    {plm, {}, {}, pzm, 16, 16},
-    {pzm, {}, {}, pzm, 16, 16},
+    {PictureType::Hip, {}, {}, PictureType::Hip, 9, 16, 2},
+    {PictureType::Rip, {0x00, 0x14, 0x26, 0x38, 0x4A, 0x5C, 0x6E, 0x72, 0x84}, {}, PictureType::Rip, 9, 16},
+    {PictureType::Cin, {0x00, 0x24, 0x46, 0x88}, {}, PictureType::Cin, 4, 16},
+    {PictureType::G10, {0x12, 0x24, 0x36, 0x48, 0x5A, 0x6C, 0x7E, 0x82, 0x94}, {}, PictureType::G10, 9, 0},
+    {PictureType::Plm, {}, {}, PictureType::Pzm, 16, 16},
+    {PictureType::Pzm, {}, {}, PictureType::Pzm, 16, 16},
 };
 
 IndexedLoad Decode(ExportFormat format, const Bytes& bytes)
@@ -191,13 +191,13 @@ TEST(ExportIndexedRoundTrip, EveryKindComesBackThroughImport)
 {
     const TempFolder folder;
     for (const RoundTrip& c : RoundTrips) {
-        TestPicture source = c.Type == hip ? HipCellRows() : RenderedPattern(c.Type, c.Colors1, c.Colors2);
+        TestPicture source = c.Type == PictureType::Hip ? HipCellRows() : RenderedPattern(c.Type, c.Colors1, c.Colors2);
         for (const ExportFormat format : IndexedFormats) {
             const std::string name = std::string(KindOf(c.Type).Name) + " as " +
                                      ExportFormats()[static_cast<std::size_t>(format)].Extension;
             TestPicture imported = ExportAndImport(source, format, folder);
             ASSERT_TRUE(imported.ok()) << name;
-            ASSERT_EQ(imported.doc().PictureType, c.Imported) << name;
+            ASSERT_EQ(imported.doc().Type, c.Imported) << name;
 
             const int rows = std::min(source.doc().Height, imported.doc().Height);
             for (int y = 0; y < rows; ++y)
@@ -216,12 +216,12 @@ TEST(ExportIndexedRoundTrip, EveryKindComesBackThroughImport)
 TEST(ExportIndexedRoundTrip, Gr9AndG11ComeBackAsRaw)
 {
     const TempFolder folder;
-    for (const PictureType type : {gr9, g11}) {
+    for (const PictureType type : {PictureType::Gr9, PictureType::G11}) {
         TestPicture source = RenderedPattern(type);
         for (const ExportFormat format : IndexedFormats) {
             TestPicture imported = ExportAndImport(source, format, folder);
             ASSERT_TRUE(imported.ok()) << KindOf(type).Name;
-            EXPECT_EQ(imported.doc().PictureType, raw) << KindOf(type).Name;
+            EXPECT_EQ(imported.doc().Type, PictureType::Raw) << KindOf(type).Name;
         }
     }
 }

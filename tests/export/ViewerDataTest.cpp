@@ -26,13 +26,13 @@ struct LayoutCase {
 };
 
 const LayoutCase LayoutCases[] = {
-    {mic, {1, 1}, {2, 2}, false, 192, false},  {gr9, {1, 1}, {2, 2}, false, 192, false},
-    {g10, {1, 1}, {2, 2}, false, 192, true},   {g11, {1, 1}, {2, 2}, false, 192, false},
-    {inp, {1, 2}, {2, 1}, false, 200, false},  {qwf, {1, 2}, {2, 1}, false, 200, false},
-    {raw, {1, 2}, {2, 1}, false, 192, false},  {mcp, {1, 2}, {2, 1}, false, 200, false},
-    {cin, {1, 2}, {2, 1}, false, 192, false},  {pzm, {1, 2}, {2, 1}, false, 192, false},
-    {hip, {2, 1}, {1, 2}, false, 200, true},   {rip, {2, 1}, {1, 2}, false, 238, true},
-    {plm, {1, 2}, {1, 2}, true, 192, false},
+    {PictureType::Mic, {1, 1}, {2, 2}, false, 192, false},  {PictureType::Gr9, {1, 1}, {2, 2}, false, 192, false},
+    {PictureType::G10, {1, 1}, {2, 2}, false, 192, true},   {PictureType::G11, {1, 1}, {2, 2}, false, 192, false},
+    {PictureType::Inp, {1, 2}, {2, 1}, false, 200, false},  {PictureType::Qwf, {1, 2}, {2, 1}, false, 200, false},
+    {PictureType::Raw, {1, 2}, {2, 1}, false, 192, false},  {PictureType::Mcp, {1, 2}, {2, 1}, false, 200, false},
+    {PictureType::Cin, {1, 2}, {2, 1}, false, 192, false},  {PictureType::Pzm, {1, 2}, {2, 1}, false, 192, false},
+    {PictureType::Hip, {2, 1}, {1, 2}, false, 200, true},   {PictureType::Rip, {2, 1}, {1, 2}, false, 238, true},
+    {PictureType::Plm, {1, 2}, {1, 2}, true, 192, false},
 };
 
 struct Screens {
@@ -45,7 +45,7 @@ struct Screens {
 Screens PatternedScreens(const LayoutCase& c)
 {
     Screens s;
-    s.Doc.PictureType = c.Type;
+    s.Doc.Type = c.Type;
     s.Doc.Height = c.Height;
     const Bytes first = PatternBytes(ScreenMemorySize, 1);
     const Bytes second = PatternBytes(ScreenMemorySize, 2);

@@ -42,7 +42,7 @@ TEST(ExportViewerSource, TheTypeLineNamesTheKindAndEveryDataLineTheDataFile)
 
 TEST(ExportViewerSource, AQuoteInTheDataFileNameIsDoubled)
 {
-    const std::string source = ViewerSource(mic, "my \"best\".dat");
+    const std::string source = ViewerSource(PictureType::Mic, "my \"best\".dat");
     EXPECT_NE(source.find("binary(\"my \"\"best\"\".dat\", 20480, 9)"), std::string::npos);
 }
 

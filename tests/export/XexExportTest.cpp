@@ -146,30 +146,30 @@ std::array<DisplayList, 2> DisplayLists(PictureType type)
 {
     std::array<DisplayList, 2> lists;
     switch (type) {
-    case mic:
-    case gr9:
-    case g10:
-    case g11:
-        Lines(lists[0].bytes({0x70, 0x70, 0x70}), type == mic ? E : F, 0x2010, 192).jumpToStartOf(0);
+    case PictureType::Mic:
+    case PictureType::Gr9:
+    case PictureType::G10:
+    case PictureType::G11:
+        Lines(lists[0].bytes({0x70, 0x70, 0x70}), type == PictureType::Mic ? E : F, 0x2010, 192).jumpToStartOf(0);
         break;
-    case plm: Lines(lists[0].bytes({0x70, 0x70, 0xF0}), F, 0x2010, 200).jumpToStartOf(0); break;
-    case pzm:
+    case PictureType::Plm: Lines(lists[0].bytes({0x70, 0x70, 0xF0}), F, 0x2010, 200).jumpToStartOf(0); break;
+    case PictureType::Pzm:
         Lines(lists[0].bytes({0x70, 0x70, 0xF0}), F, 0x2010, 200).jumpToStartOf(1);
         Lines(lists[1].bytes({0x70, 0x70, 0xF0}), F, 0x4010, 200).jumpToStartOf(0);
         break;
-    case rip:
+    case PictureType::Rip:
         Lines(lists[0].bytes({0x80}), F, 0x2010, 200).load(F, 0x6000).repeat(37, {F}).jumpToStartOf(1);
         Lines(lists[1].bytes({0x80}), F, 0x4010, 200).load(F, 0x6600).repeat(37, {F}).jumpToStartOf(0);
         break;
-    case cin:
+    case PictureType::Cin:
         lists[0].bytes({0x70, 0x70, 0xF0}).load(E, 0x2010).repeat(50, {F, E}).bytes({F});
         lists[0].load(E, 0x3000).repeat(44, {F, E}).bytes({F}).jumpToStartOf(1);
         lists[1].bytes({0x70, 0x70, 0xF0}).load(F, 0x4010).repeat(50, {E, F}).bytes({E});
         lists[1].load(F, 0x5000).repeat(44, {E, F}).bytes({E}).jumpToStartOf(0);
         break;
     default: // inp, qwf, raw, mcp, hip
-        Lines(lists[0].bytes({0x70, 0x70, 0xB0}), type == hip ? F : E, 0x2010, 200).jumpToStartOf(1);
-        Lines(lists[1].bytes({0x70, 0x70, 0xB0}), type == hip ? F : E, 0x4010, 200).jumpToStartOf(0);
+        Lines(lists[0].bytes({0x70, 0x70, 0xB0}), type == PictureType::Hip ? F : E, 0x2010, 200).jumpToStartOf(1);
+        Lines(lists[1].bytes({0x70, 0x70, 0xB0}), type == PictureType::Hip ? F : E, 0x4010, 200).jumpToStartOf(0);
         break;
     }
     return lists;
@@ -185,9 +185,9 @@ struct Block {
 std::vector<Block> PictureBlocks(PictureType type)
 {
     std::vector<Block> blocks = {{0x2010, 0, 8000}};
-    if (type != mic && type != gr9 && type != g10 && type != g11)
+    if (type != PictureType::Mic && type != PictureType::Gr9 && type != PictureType::G10 && type != PictureType::G11)
         blocks.push_back({0x4010, 10240, 8000});
-    if (type == rip) {
+    if (type == PictureType::Rip) {
         blocks.push_back({0x6000, 8000, 1520});
         blocks.push_back({0x6600, 18240, 1520});
     }
@@ -198,9 +198,9 @@ std::vector<Block> PictureBlocks(PictureType type)
 std::vector<int> PaletteRegisters(PictureType type)
 {
     const std::vector<int> nine = {0xD012, 0xD013, 0xD014, 0xD015, 0xD016, 0xD017, 0xD018, 0xD019};
-    if (type == hip || type == rip)
+    if (type == PictureType::Hip || type == PictureType::Rip)
         return nine;
-    if (type == g10) {
+    if (type == PictureType::G10) {
         std::vector<int> withBackground = nine;
         withBackground.push_back(0xD01A);
         return withBackground;
@@ -274,7 +274,7 @@ TEST(ExportXex, OnlyTheExecutableAppearsAndTheUsersOwnSourceAndDataStay)
     const TempFolder folder;
     folder.write("sunset.asm", {'m', 'i', 'n', 'e'});
     folder.write("sunset.dat", {1, 2, 3});
-    TestPicture picture = PictureToExport(mic);
+    TestPicture picture = PictureToExport(PictureType::Mic);
     std::string target = folder.path("sunset.xex");
     ASSERT_EQ(ExportPicture(picture.canvas(), picture.state.Screen, ExportFormat::XEX, target), "");
     EXPECT_EQ(FilesIn(folder), QStringList({"sunset.asm", "sunset.dat", "sunset.xex"}));
@@ -287,7 +287,7 @@ TEST(ExportXex, OnlyTheExecutableAppearsAndTheUsersOwnSourceAndDataStay)
 TEST(ExportXex, TheExportedSourceAssemblesIntoTheSameExecutable)
 {
     const TempFolder folder;
-    for (const PictureType type : {raw, hip}) {
+    for (const PictureType type : {PictureType::Raw, PictureType::Hip}) {
         TestPicture picture = PictureToExport(type);
         std::string source = folder.path(std::string(KindOf(type).Name) + ".asm");
         std::string executable = folder.path(std::string(KindOf(type).Name) + ".xex");
@@ -308,7 +308,7 @@ TEST(ExportXex, TheExportedSourceAssemblesIntoTheSameExecutable)
 TEST(ExportXex, FailuresSayWhatWentWrongAndLeaveNoExecutable)
 {
     const TempFolder folder;
-    TestPicture picture = PictureToExport(mic);
+    TestPicture picture = PictureToExport(PictureType::Mic);
     const std::string target = folder.path("out.xex");
     struct Case {
         const char* Name;
@@ -328,7 +328,7 @@ TEST(ExportXex, FailuresSayWhatWentWrongAndLeaveNoExecutable)
     };
     for (const Case& c : cases) {
         XexExport run(c.Assembler);
-        std::string failure = run.start(c.Files, mic, c.Target);
+        std::string failure = run.start(c.Files, PictureType::Mic, c.Target);
         if (failure.empty())
             failure = run.waitForFinished();
         for (const std::string& part : c.Expected)
@@ -344,7 +344,7 @@ TEST(ExportXex, TheEditorHearsOfTheEndThroughASignal)
 {
     TestApplication();
     const TempFolder folder;
-    TestPicture picture = PictureToExport(cin);
+    TestPicture picture = PictureToExport(PictureType::Cin);
 
     XexExport run;
     QSignalSpy finished(&run, &XexExport::finished);

@@ -42,12 +42,12 @@ std::vector<Span> PlmSpans()
 const std::vector<Span> PzmSpans = {{0, 2, 0, 7680}, {7680, 1, 0, 7680}};
 
 const Layout Layouts[] = {
-    {".cin", cin, ".cin", 16384, {{0, 1, 0, 7680}, {7680, 2, 0, 7680}}, false},
-    {".hip", hip, ".hip", 16009, {{0, 2, 0, 8000}, {8000, 1, 0, 8000}}, true},
-    {".plm", plm, ".plm", 7680, PlmSpans(), true},
-    {".apc", plm, ".plm", 7680, PlmSpans(), true},
-    {".pzm", pzm, ".pzm", 15360, PzmSpans, true},
-    {".ilc", pzm, ".pzm", 15360, PzmSpans, true},
+    {".cin", PictureType::Cin, ".cin", 16384, {{0, 1, 0, 7680}, {7680, 2, 0, 7680}}, false},
+    {".hip", PictureType::Hip, ".hip", 16009, {{0, 2, 0, 8000}, {8000, 1, 0, 8000}}, true},
+    {".plm", PictureType::Plm, ".plm", 7680, PlmSpans(), true},
+    {".apc", PictureType::Plm, ".plm", 7680, PlmSpans(), true},
+    {".pzm", PictureType::Pzm, ".pzm", 15360, PzmSpans, true},
+    {".ilc", PictureType::Pzm, ".pzm", 15360, PzmSpans, true},
 };
 
 // The screen memory a reader should make of a file: bytes past its end stay zero.
@@ -73,7 +73,7 @@ TEST_P(GtiaLayoutTest, ReadsEachLayerFromItsPlaceWhateverTheLength)
         const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
         auto picture = open(file);
         ASSERT_TRUE(picture.ok());
-        EXPECT_EQ(picture.doc().type(), layout.Type);
+        EXPECT_EQ(picture.doc().Type, layout.Type);
         EXPECT_TRUE(SameLayers(Expected(layout, file), picture.state.Screen));
     }
 }
@@ -118,9 +118,9 @@ TEST(GtiaColors, NewPicturesGetTheirKindsDefaults)
         PictureType Type;
         Table First, Second;
     };
-    for (const Case& c : {Case{cin, {0x00, 0x04, 0x08, 0x0C}, Ramp(16)},
-                          Case{hip, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E}, Ramp(1)},
-                          Case{plm, Ramp(1), Ramp(16)}, Case{pzm, Ramp(1), Ramp(16)}}) {
+    for (const Case& c : {Case{PictureType::Cin, {0x00, 0x04, 0x08, 0x0C}, Ramp(16)},
+                          Case{PictureType::Hip, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E}, Ramp(1)},
+                          Case{PictureType::Plm, Ramp(1), Ramp(16)}, Case{PictureType::Pzm, Ramp(1), Ramp(16)}}) {
         SCOPED_TRACE(KindOf(c.Type).Name);
         auto picture = TestPicture::New(c.Type);
         ASSERT_TRUE(picture.ok());
@@ -172,7 +172,7 @@ TEST(GtiaColors, CinWritesEachRegisterAsAWholeTable)
     picture.doc().Colors2[3] = 0x99; // not stored
 
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(cin), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Cin), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 16384u);
     const std::uint8_t tables[4] = {0x00, 0x2A, 0x4C, 0x6E}; // COLBAK is written black
@@ -240,7 +240,7 @@ TEST(GtiaFormats, HipRefreshedScreenMemoryRendersThePictureUnchanged)
     const Bytes before = picture.values();
 
     picture.state.Screen.clearLayers();
-    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     picture.bitmap().fill(0);
     picture.render();
     EXPECT_EQ(picture.values(), before);
@@ -259,7 +259,7 @@ TEST(GtiaFormats, PlmShowsEachStoredLineTwiceAndSavesOnlyTheEvenLines)
     picture.setValue(0, 1, static_cast<std::uint8_t>(~picture.value(0, 1)));
     picture.setValue(159, 191, static_cast<std::uint8_t>(~picture.value(159, 191)));
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(plm), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Plm), name), "");
     EXPECT_EQ(ReadAll(name), original);
 }
 

@@ -39,10 +39,10 @@ struct Layout {
 };
 
 const Layout Layouts[] = {
-    {".inp", inp, 16004, 200, 0, 8000, true},
-    {".qwf", qwf, 17184, 200, 16, 8208, false},
-    {".raw", raw, 15372, 192, 4, 7684, false},
-    {".mcp", mcp, 16008, 200, 0, 8000, true},
+    {".inp", PictureType::Inp, 16004, 200, 0, 8000, true},
+    {".qwf", PictureType::Qwf, 17184, 200, 16, 8208, false},
+    {".raw", PictureType::Raw, 15372, 192, 4, 7684, false},
+    {".mcp", PictureType::Mcp, 16008, 200, 0, 8000, true},
 };
 
 // The screen memory a reader should make of a file: bytes past its end stay zero.
@@ -68,7 +68,7 @@ TEST_P(InterlacedLayoutTest, ReadsEachLineFromItsRecordWhateverTheLength)
         const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
         auto picture = open(file);
         ASSERT_TRUE(picture.ok());
-        EXPECT_EQ(picture.doc().type(), layout.Type);
+        EXPECT_EQ(picture.doc().Type, layout.Type);
         EXPECT_EQ(picture.doc().Height, layout.Lines);
         EXPECT_TRUE(SameLayers(Expected(layout, file), picture.state.Screen));
     }
@@ -136,8 +136,8 @@ TEST(InterlacedColors, NewPicturesGetTheirKindsDefaults)
         PictureType Type;
         Colors First, Second;
     };
-    for (const Case& c : {Case{inp, {0x00, 0x04, 0x08, 0x0C}, {0x00, 0x04, 0x08, 0x0C}},
-                          Case{raw, {0x00, 0x02, 0x04, 0x06}, {0x00, 0x30, 0x70, 0xD2}}}) {
+    for (const Case& c : {Case{PictureType::Inp, {0x00, 0x04, 0x08, 0x0C}, {0x00, 0x04, 0x08, 0x0C}},
+                          Case{PictureType::Raw, {0x00, 0x02, 0x04, 0x06}, {0x00, 0x30, 0x70, 0xD2}}}) {
         SCOPED_TRACE(KindOf(c.Type).Name);
         auto picture = TestPicture::New(c.Type);
         ASSERT_TRUE(picture.ok());
@@ -180,7 +180,7 @@ TEST(InterlacedColors, InpKeepsOneSetForBothLayers)
     picture.doc().Colors2[2] = 0x99; // not stored
     picture.doc().Colors1[1] = 0x44;
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(inp), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Inp), name), "");
     auto reopened = TestPicture::Open(name);
     EXPECT_EQ(FirstFour(reopened.doc().Colors1), (Colors{0x12, 0x44, 0x56, 0x78}));
     EXPECT_EQ(FirstFour(reopened.doc().Colors2), (Colors{0x12, 0x44, 0x56, 0x78}));
@@ -198,7 +198,7 @@ TEST(InterlacedColors, QwfWritesItsFixedBytesWhateverTheColours)
 
     picture.doc().Colors1[1] = 0x55;
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(qwf), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Qwf), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 17184u);
     auto all = [&](std::size_t from, std::size_t to, std::uint8_t value) {
@@ -225,8 +225,8 @@ TEST(InterlacedColors, RawAndMcpStoreRegistersPerLayer)
     };
     const std::array<std::uint8_t, 8> stored{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0};
     TempFolder folder;
-    for (const Case& c : {Case{".raw", raw, 15372, 15364, {0x12, 0x34, 0x56, 0x00, 0x9A, 0xBC, 0xDE, 0x00}},
-                          Case{".mcp", mcp, 16008, 16000, {0x12, 0x34, 0x56, 0x94, 0x9A, 0xBC, 0xDE, 0xF0}}}) {
+    for (const Case& c : {Case{".raw", PictureType::Raw, 15372, 15364, {0x12, 0x34, 0x56, 0x00, 0x9A, 0xBC, 0xDE, 0x00}},
+                          Case{".mcp", PictureType::Mcp, 16008, 16000, {0x12, 0x34, 0x56, 0x94, 0x9A, 0xBC, 0xDE, 0xF0}}}) {
         SCOPED_TRACE(c.Extension);
         Bytes file(c.Size, 0);
         std::copy(stored.begin(), stored.end(), file.begin() + static_cast<std::ptrdiff_t>(c.ColorOffset));
@@ -258,7 +258,7 @@ TEST(InterlacedColors, RawIsWrittenWithItsSignatureAndReadWithoutIt)
     EXPECT_EQ(picture.value(0, 0), 0x30);
 
     std::string name = folder.path("b");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(raw), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Raw), name), "");
     const Bytes saved = ReadAll(name);
     EXPECT_EQ(std::string(saved.begin(), saved.begin() + 4), "XLPB");
 }

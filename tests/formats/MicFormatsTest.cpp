@@ -67,7 +67,7 @@ TEST(SingleLayerFormats, RoundTripIsByteExact)
         TestPicture picture = TestPicture::Open(folder.write(std::string("in") + c.extension, file));
         ASSERT_TRUE(picture.ok()) << c.extension;
         std::string name = folder.path("out");
-        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(picture.doc().type()), name), "");
+        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(picture.doc().Type), name), "");
         EXPECT_EQ(name, folder.path(std::string("out") + c.extension));
         EXPECT_EQ(ReadAll(name), file) << c.extension;
     }
@@ -76,7 +76,7 @@ TEST(SingleLayerFormats, RoundTripIsByteExact)
 TEST(WritePicture, TheWriterChoosesTheExtension)
 {
     TempFolder folder;
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     struct Case {
         std::string given, written;
     };
@@ -84,7 +84,7 @@ TEST(WritePicture, TheWriterChoosesTheExtension)
                           Case{"picture.MIC", "picture.mic"}, Case{"v1.0/picture", "v1.0/picture.mic"}}) {
         QDir().mkpath(QString::fromStdString(folder.path("v1.0")));
         std::string name = folder.path(c.given);
-        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), name), "");
+        ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Mic), name), "");
         EXPECT_EQ(name, folder.path(c.written));
         EXPECT_EQ(ReadAll(name).size(), 7684u);
     }
@@ -93,14 +93,14 @@ TEST(WritePicture, TheWriterChoosesTheExtension)
 TEST(WritePicture, AFailedWriteIsReportedAndLeavesNothingBehind)
 {
     TempFolder folder;
-    TestPicture picture = TestPicture::New(mic);
+    TestPicture picture = TestPicture::New(PictureType::Mic);
     std::string intoMissingFolder = folder.path("missing/picture.mic");
-    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), intoMissingFolder), "");
+    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Mic), intoMissingFolder), "");
     EXPECT_EQ(intoMissingFolder, folder.path("missing/picture.mic")) << "the name is only changed on success";
 
     QDir().mkdir(QString::fromStdString(folder.path("taken.mic")));
     std::string ontoFolder = folder.path("taken.mic");
-    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), ontoFolder), "");
+    EXPECT_NE(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Mic), ontoFolder), "");
     EXPECT_EQ(QDir(QString::fromStdString(folder.path(""))).entryList(QDir::Files).size(), 0);
 }
 
@@ -118,12 +118,12 @@ TEST(Gr9Format, OnlyTheHueOfTheFirstColourByteIsKept)
 
 TEST(G11Format, SaveEmptyFileRewritesOnlyTheFirstLayer)
 {
-    TestPicture picture = TestPicture::New(g11);
+    TestPicture picture = TestPicture::New(PictureType::G11);
     picture.setValue(0, 0, 0x0A);
     const auto colors1 = picture.doc().Colors1;
     const auto colors2 = picture.doc().Colors2;
     picture.state.Screen.LayerData2.fill(0x55);
-    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     EXPECT_EQ(picture.state.Screen.LayerData1[0], 0xA0);
     EXPECT_EQ(picture.state.Screen.LayerData2[0], 0x55);
     EXPECT_EQ(picture.doc().Colors1, colors1);
@@ -170,7 +170,7 @@ TEST(PicFormat, HorizontalModeFillsLinesAndTakesTheHeaderColours)
     const Bytes screen = PatternBytes(40 * 192, 5);
     TestPicture picture = TestPicture::Open(folder.write("h.pic", PicFile({}, Literals(screen))));
     ASSERT_TRUE(picture.ok());
-    EXPECT_EQ(picture.doc().PictureType, mic);
+    EXPECT_EQ(picture.doc().Type, PictureType::Mic);
     EXPECT_EQ(picture.doc().Width, 160);
     EXPECT_EQ(Bytes(picture.doc().Colors1.begin(), picture.doc().Colors1.begin() + 4), (Bytes{0x0E, 0x24, 0x46, 0x88}));
     EXPECT_EQ(Slice(picture.state.Screen.LayerData1, 0, 7680), screen);
@@ -205,7 +205,7 @@ TEST(PicFormat, NarrowPictureKeepsItsWidthAndSavesAsFullMicLines)
     EXPECT_EQ(picture.bitmap().width(), 256);
 
     std::string name = folder.path("n.mic");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(mic), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Mic), name), "");
     const Bytes mic = ReadAll(name);
     ASSERT_EQ(mic.size(), 7684u);
     EXPECT_EQ(Slice(mic, 40, 32), Slice(screen, 32, 32));
@@ -214,7 +214,7 @@ TEST(PicFormat, NarrowPictureKeepsItsWidthAndSavesAsFullMicLines)
     // The screen memory keeps the picture's own line length, so a render after
     // the refresh shows the same picture.
     const Bytes before = picture.values();
-    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     picture.render();
     EXPECT_EQ(picture.values(), before);
 }

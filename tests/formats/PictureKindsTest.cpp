@@ -41,7 +41,7 @@ TEST(PictureKinds, EveryKindSurvivesSaveAndReopen)
 
         TestPicture reopened = TestPicture::Open(first);
         ASSERT_TRUE(reopened.ok()) << reopened.opened.Prepared.Message;
-        EXPECT_EQ(reopened.doc().type(), kind.Type);
+        EXPECT_EQ(reopened.doc().Type, kind.Type);
         EXPECT_EQ(reopened.doc().Height, kind.Geometry.Height);
         EXPECT_EQ(reopened.doc().ColorCount, kind.Geometry.ColorCount);
         EXPECT_EQ(ShownRegisters(reopened), ShownRegisters(original));
@@ -64,9 +64,9 @@ TEST(PictureKinds, LookupsFindTheirRow)
         for (const FileExtension& extension : kind.Extensions)
             EXPECT_TRUE(extensions.insert(extension.Name).second) << extension.Name << " belongs to two kinds";
     }
-    EXPECT_EQ(FindKind(gr8), nullptr);
-    EXPECT_EQ(FindKind(RefusedPictureType), nullptr);
-    EXPECT_EQ(ReaderForExtension("picture.apc"), KindOf(plm).Read);
+    EXPECT_EQ(FindKind(PictureType::Gr8), nullptr);
+    EXPECT_EQ(FindKind(static_cast<PictureType>(PictureTypeCount)), nullptr);
+    EXPECT_EQ(ReaderForExtension("picture.apc"), KindOf(PictureType::Plm).Read);
     EXPECT_EQ(ReaderForExtension("picture.Pic"), ReaderForExtension("x.PIC"));
     EXPECT_EQ(ReaderForExtension("folder.mic/picture"), nullptr);
     EXPECT_EQ(KindForSaveExtension("picture.pic"), nullptr) << "PIC is read, never written";

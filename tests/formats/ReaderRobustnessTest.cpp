@@ -108,7 +108,7 @@ testing::AssertionResult SurvivesEditing(TestPicture& picture)
         return testing::AssertionFailure() << "bitmap " << width << " x " << height << " for a picture of "
                                            << picture.doc().Width << " columns and " << picture.doc().Height
                                            << " rows";
-    SaveEmptyFile(picture.canvas(), picture.state.Screen);
+    EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     picture.render();
     return testing::AssertionSuccess();
 }

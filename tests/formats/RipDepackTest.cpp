@@ -46,7 +46,7 @@ Depacked Depack(const Bytes& stream, std::uint8_t filler = 0xFF)
     std::copy(stream.begin(), stream.end(), packed->begin());
     Depacked result;
     result.output->fill(0xEE);
-    result.ok = depack_rip(*packed, stream.size(), *result.output);
+    result.ok = UnpackRip(*packed, stream.size(), *result.output);
     return result;
 }
 

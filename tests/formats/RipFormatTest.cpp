@@ -94,10 +94,10 @@ bool AllZero(const ScreenBuffer& buffer)
 
 TEST(RipFormat, DefaultsOfANewPicture)
 {
-    auto picture = TestPicture::New(rip);
+    auto picture = TestPicture::New(PictureType::Rip);
     ASSERT_TRUE(picture.ok());
     const DocumentRecord& doc = picture.doc();
-    EXPECT_EQ(doc.PictureType, rip);
+    EXPECT_EQ(doc.Type, PictureType::Rip);
     EXPECT_EQ(doc.Height, 238);
     const std::array<std::uint8_t, 16> colors1 = {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0};
     EXPECT_EQ(doc.Colors1, colors1);
@@ -107,7 +107,7 @@ TEST(RipFormat, DefaultsOfANewPicture)
 
 TEST(RipFormat, SaveWritesTheHeaderAndBothLayers)
 {
-    auto picture = TestPicture::New(rip);
+    auto picture = TestPicture::New(PictureType::Rip);
     ASSERT_TRUE(picture.ok());
     // Column 0 is the left half of the first second-layer pixel, column 1 the
     // left half of the first first-layer pixel.
@@ -136,7 +136,7 @@ TEST(RipFormat, SaveWritesTheHeaderAndBothLayers)
 TEST(RipFormat, SavedPictureReadsBackUnchanged)
 {
     TempFolder folder;
-    auto picture = TestPicture::New(rip);
+    auto picture = TestPicture::New(PictureType::Rip);
     ASSERT_TRUE(picture.ok());
     const Bytes pattern = PatternBytes(160 * 238, 3);
     for (int y = 0; y < 238; ++y)
@@ -146,14 +146,14 @@ TEST(RipFormat, SavedPictureReadsBackUnchanged)
         picture.doc().Colors1[i] = static_cast<std::uint8_t>(0x20 + i);
 
     std::string name = folder.path("picture");
-    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(rip), name), "");
+    ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Rip), name), "");
     const Bytes saved = ReadAll(name);
     ASSERT_EQ(saved.size(), 19073u);
     const ScreenMemory encoded = picture.state.Screen;
 
     auto reopened = TestPicture::Open(name);
     ASSERT_TRUE(reopened.ok());
-    EXPECT_EQ(reopened.doc().PictureType, rip);
+    EXPECT_EQ(reopened.doc().Type, PictureType::Rip);
     EXPECT_EQ(reopened.state.Screen.LayerData1, encoded.LayerData1);
     EXPECT_EQ(reopened.state.Screen.LayerData2, encoded.LayerData2);
     for (int i = 0; i < 16; ++i)
@@ -171,16 +171,16 @@ TEST(RipFormat, ModeDecidesKindAndColours)
     };
     // Colour byte i is 0x10 + 0x11 i.
     const std::vector<Case> cases = {
-        {0x0E, mic, {0x87, 0x54, 0x65, 0x76}, {0, 1, 2, 3}},
-        {0x10, raw, {0x10, 0x21, 0x32, 0x43}, {0x54, 0x65, 0x76, 0x87}},
-        {0x1E, inp, {0x87, 0x54, 0x65, 0x76}, {0x87, 0x54, 0x65, 0x76}},
-        {0x20, rip, {0x10, 0x21, 0x32, 0x43}, {0, 1, 2, 3}},
+        {0x0E, PictureType::Mic, {0x87, 0x54, 0x65, 0x76}, {0, 1, 2, 3}},
+        {0x10, PictureType::Raw, {0x10, 0x21, 0x32, 0x43}, {0x54, 0x65, 0x76, 0x87}},
+        {0x1E, PictureType::Inp, {0x87, 0x54, 0x65, 0x76}, {0x87, 0x54, 0x65, 0x76}},
+        {0x20, PictureType::Rip, {0x10, 0x21, 0x32, 0x43}, {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         const Loaded loaded = Load(RipFile{.mode = c.mode, .lines = 200, .colors = NumberedColors(16)}.bytes());
         SCOPED_TRACE(c.mode);
         EXPECT_FALSE(loaded.result.Refused);
-        EXPECT_EQ(loaded.doc().PictureType, c.type);
+        EXPECT_EQ(loaded.doc().Type, c.type);
         EXPECT_EQ(FirstFour(loaded.doc().Colors1), c.colors1);
         EXPECT_EQ(FirstFour(loaded.doc().Colors2), c.colors2);
     }
@@ -213,7 +213,7 @@ TEST(RipFormat, InpModeOpensAsAnInpPictureWithEqualColourTables)
     const std::string name = folder.write("interlace.rip", RipFile{.mode = 0x1E, .lines = 200, .colors = NumberedColors(8), .data = data}.bytes());
     auto picture = TestPicture::Open(name);
     ASSERT_TRUE(picture.ok());
-    EXPECT_EQ(picture.doc().PictureType, inp);
+    EXPECT_EQ(picture.doc().Type, PictureType::Inp);
     EXPECT_EQ(picture.doc().Height, 200);
     EXPECT_EQ(FirstFour(picture.doc().Colors1), FirstFour(picture.doc().Colors2));
     // First two-bit field of line 0: high bits from block A, low bits from block B.
@@ -227,7 +227,7 @@ TEST(RipFormat, RawModeInterleavesTheLinesOfBothBlocks)
         const std::size_t block = static_cast<std::size_t>(LineBytes) * lines;
         const Bytes data = PatternBytes(2 * block, 13);
         const Loaded loaded = Load(RipFile{.mode = 0x10, .lines = lines, .colors = NumberedColors(8), .data = data}.bytes());
-        EXPECT_EQ(loaded.doc().PictureType, raw);
+        EXPECT_EQ(loaded.doc().Type, PictureType::Raw);
         const auto lineA = [&](int y) { return Slice(data, y * LineBytes, LineBytes); };
         const auto lineB = [&](int y) { return Slice(data, block + y * LineBytes, LineBytes); };
         for (int y = 0; y + 1 < lines; y += 2) {
@@ -251,7 +251,7 @@ TEST(RipFormat, CompressedDataIsUnpackedIntoTheLayers)
     for (std::uint8_t byte : expected)
         stream.literal(byte);
     const Loaded loaded = Load(RipFile{.mode = 0x20, .packed = 1, .lines = lines, .colors = NumberedColors(9), .data = stream.bytes()}.bytes());
-    EXPECT_EQ(loaded.doc().PictureType, rip);
+    EXPECT_EQ(loaded.doc().Type, PictureType::Rip);
     EXPECT_EQ(loaded.layer1(0, 80), Slice(expected, 0, 80));
     EXPECT_EQ(loaded.layer2(0, 80), Slice(expected, 80, 80));
 }
@@ -260,7 +260,7 @@ TEST(RipFormat, CompressedDataWithoutMagicLeavesBlankLayersWithTheHeaderColours)
 {
     const Loaded loaded = Load(RipFile{.mode = 0x10, .packed = 1, .lines = 192, .colors = NumberedColors(8), .data = PatternBytes(15360, 19)}.bytes());
     EXPECT_FALSE(loaded.result.Refused);
-    EXPECT_EQ(loaded.doc().PictureType, raw);
+    EXPECT_EQ(loaded.doc().Type, PictureType::Raw);
     EXPECT_EQ(FirstFour(loaded.doc().Colors1), (std::array<std::uint8_t, 4>{0x10, 0x21, 0x32, 0x43}));
     EXPECT_TRUE(AllZero(loaded.state->Screen.LayerData1));
     EXPECT_TRUE(AllZero(loaded.state->Screen.LayerData2));
@@ -306,7 +306,7 @@ TEST(RipFormat, LongTextAndManyColourBytesAreSkipped)
 {
     const Bytes data = PatternBytes(2 * LineBytes * 238, 23);
     const Loaded loaded = Load(RipFile{.mode = 0x20, .text = std::string(255, 'x'), .colors = NumberedColors(255), .data = data}.bytes());
-    EXPECT_EQ(loaded.doc().PictureType, rip);
+    EXPECT_EQ(loaded.doc().Type, PictureType::Rip);
     EXPECT_EQ(loaded.doc().Colors1[15], NumberedColors(16)[15]);
     EXPECT_EQ(loaded.layer1(0, 9520), Slice(data, 0, 9520));
     EXPECT_EQ(loaded.layer2(0, 9520), Slice(data, 9520, 9520));
@@ -345,7 +345,7 @@ TEST(RipFormat, HostileCompressedStreamStaysInsideTheArrays)
     stream.insert(stream.end(), noise.begin(), noise.end());
     const Loaded loaded = Load(RipFile{.mode = 0x10, .packed = 1, .lines = 65535, .colors = NumberedColors(8), .data = stream}.bytes());
     EXPECT_FALSE(loaded.result.Refused);
-    EXPECT_EQ(loaded.doc().PictureType, raw);
+    EXPECT_EQ(loaded.doc().Type, PictureType::Raw);
 }
 
 TEST(RipFormat, TruncatedDataLeavesTheRestBlank)

@@ -45,7 +45,7 @@ TEST(PaletteFormat, LevelsAndSaturation)
     };
     for (const Case& c : cases) {
         Palette palette;
-        Palette_Format(palette, c.black, c.white, c.saturation);
+        GeneratePalette(palette, c.black, c.white, c.saturation);
         EXPECT_EQ(Entry(palette.PaletteRGB, c.value), c.expected)
             << "levels " << c.black << "," << c.white << "," << c.saturation << " colour " << c.value;
     }
@@ -54,7 +54,7 @@ TEST(PaletteFormat, LevelsAndSaturation)
 TEST(PaletteFormat, FullRangeReproducesTheBuiltInTable)
 {
     Palette palette;
-    Palette_Format(palette, 0, 255, 100);
+    GeneratePalette(palette, 0, 255, 100);
     EXPECT_EQ(palette.PaletteRGB, DefaultPalette());
 }
 
@@ -63,7 +63,7 @@ TEST(PaletteFormat, FullRangeReproducesTheBuiltInTable)
 TEST(PaletteFormat, ExtendedPrecisionDiffersFromDoublesInThirtyThreeEntries)
 {
     Palette palette;
-    Palette_Format(palette, 0, 240, 100);
+    GeneratePalette(palette, 0, 240, 100);
     const PaletteTriples& source = DefaultPalette();
     auto luminance = [&](int v) { return 0.3 * source[v * 3] + 0.59 * source[v * 3 + 1] + 0.11 * source[v * 3 + 2]; };
     const double y0 = luminance(0);

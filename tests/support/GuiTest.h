@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DocumentWindow.h"
+#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "app/UserPrompts.h"
+#include "ui/UserPrompts.h"
 #include "document/NewImageState.h"
 
 #include <QApplication>

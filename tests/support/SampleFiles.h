@@ -49,7 +49,7 @@ inline test::TestPicture PatternedPicture(PictureType type)
     test::TestPicture picture = test::TestPicture::New(type);
     const int columns = picture.bitmap().width() / 2;
     const int rows = picture.bitmap().height();
-    const Bytes values = test::PatternBytes(static_cast<std::size_t>(columns * rows), type + 1u);
+    const Bytes values = test::PatternBytes(static_cast<std::size_t>(columns * rows), static_cast<unsigned>(type) + 1u);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
             picture.setValue(x, y, values[static_cast<std::size_t>(y * columns + x)]);

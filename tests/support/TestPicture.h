@@ -52,7 +52,7 @@ struct TestPicture {
     void render()
     {
         Canvas target = canvas();
-        Bitmapa(target, state.Screen);
+        RenderScreenMemory(target, state.Screen);
     }
 
     void plot(int column, int row)

@@ -1,0 +1,99 @@
+#include "ui/PromptDialogs.h"
+
+#include "ui/FileFilters.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace qw {
+
+QString PromptDialogs::openFileName(QWidget* parent, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(parent, "Open", folder);
+    dialog.setFileMode(QFileDialog::AnyFile); // a typed new name makes a new picture of that name
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString PromptDialogs::importFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                      int& filterIndex)
+{
+    // A dialog of its own each time, so the Open command's title and filter
+    // are never disturbed.
+    const QStringList filters = DialogFilters(filter);
+    QFileDialog dialog(parent, "Import...", folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().value(0);
+}
+
+namespace {
+
+// The save dialog of Save As and Export As, which differ in title and filter.
+QString AskFileToWrite(QWidget* parent, const QString& title, const QString& folder, const QString& proposedName,
+                       const QString& filter, int& filterIndex)
+{
+    const QStringList filters = DialogFilters(filter);
+    QFileDialog dialog(parent, title, QDir(folder).filePath(proposedName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[filterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString PromptDialogs::saveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                    const QString& filter, int& filterIndex)
+{
+    return AskFileToWrite(parent, "Save As", folder, proposedName, filter, filterIndex);
+}
+
+QString PromptDialogs::exportFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                      const QString& filter, int& filterIndex)
+{
+    return AskFileToWrite(parent, "Export As...", folder, proposedName, filter, filterIndex);
+}
+
+QString PromptDialogs::existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
+                                        const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, "Open", startPath);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent)
+{
+    switch (QMessageBox::question(parent, "Close", "Save changes?",
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void PromptDialogs::information(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::information(parent, caption, text);
+}
+
+void PromptDialogs::error(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::critical(parent, caption, text);
+}
+
+} // namespace qw

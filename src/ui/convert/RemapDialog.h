@@ -1,0 +1,110 @@
+#pragma once
+
+#include "convert/RemapConversion.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QThread;
+
+namespace qw {
+
+class AdjustmentGroup;
+class SwatchBox;
+
+// Remap Colors: the user picks the Atari picture type for a PC picture,
+// assigns source colours to the type's registers, chooses a dithering and
+// adjusts brightness, contrast and saturation, and sees the conversion at
+// once. After OK, result() is the conversion the preview shows.
+class RemapDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit RemapDialog(QWidget* parent = nullptr);
+    ~RemapDialog() override;
+
+    // Prepares a showing for this source (any format, any size) with the
+    // palette in use, up to and including the first conversion.
+    void begin(const QImage& source, const AtariColors& palette);
+    // begin, then the modal showing; returns Accepted or Rejected.
+    int run(const QImage& source, const AtariColors& palette);
+
+    const RemapOutput& result() const { return output_; }
+
+    // The adjusted source as the left picture shows it (at most 320 x 238).
+    const QImage& adjustedSource() const { return adjustedImage_; }
+    // Runs the postponed conversion after an adjustment; reachable so that
+    // tests can fire it without waiting.
+    QTimer& refreshTimer() { return refreshTimer_; }
+    // Whether "Best Colors" is still looking for the registers.
+    bool isChoosingColors() const { return search_ != nullptr; }
+
+    void done(int result) override;
+
+private:
+    static constexpr int PictureWidth = RemapPictureWidth;
+    static constexpr int PictureHeight = RemapPictureHeight;
+    static constexpr int FirstStrip = 0;
+    static constexpr int SecondStrip = 1;
+
+    RegisterIndexes& stripIndexes(int strip);
+
+    // A new type or dither choice: the type's resets, then the conversion.
+    void refreshPreview();
+    void Convert();
+    void FitChange();
+    void RefitSource();
+    void AdjustSource();
+    // "Best Colors": the search runs on a thread of its own, so that the
+    // dialog keeps answering; its registers fill the strips when it ends,
+    // unless the dialog has moved on to another picture or type meanwhile.
+    void ChooseBestColors();
+    void BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers);
+    void UpdateBestColorsButton();
+    void AdjustmentChanged();
+    void StripClick(int strip, int cell);
+    void gridCellClicked(QPoint cell);
+    // The hint of a strip becomes the description of a cell's colour.
+    void DescribeStripCell(int strip, int cell);
+    void GridHover(QPoint cell);
+
+    void DrawGrid();
+    void DrawStrips();
+
+    QLabel* sourceLabel_;
+    QLabel* previewLabel_;
+    SwatchBox* grid_;
+    std::array<SwatchBox*, 2> strips_{};
+    QButtonGroup* fileTypes_;
+    QButtonGroup* fits_;
+    QButtonGroup* dithers_;
+    QPushButton* bestColors_;
+    AdjustmentGroup* brightness_;
+    AdjustmentGroup* contrast_;
+    AdjustmentGroup* saturation_;
+    QTimer refreshTimer_;
+
+    AtariColors palette_{};
+    QImage source_;
+    SourceFit fit_ = SourceFit::Crop;
+    QImage sourcePart_; // the part the conversion reads, fitted for the type
+    QRect covered_;     // the part of it the source covers
+    QImage adjustedImage_;
+    ColorPicture adjusted_;
+    ColorList colors_;
+    RemapChoice choice_;
+    RemapOutput output_;
+    int activeStrip_ = FirstStrip;
+    std::array<int, 2> selectedCell_{}; // SelCell0, SelCell1
+    QPoint gridCell_;
+    QThread* search_ = nullptr;
+    int showing_ = 0; // counts the showings, so a search outlived by its showing is dropped
+};
+
+} // namespace qw

@@ -1,0 +1,112 @@
+#include "ui/effects/EffectParameterDialog.h"
+
+#include "effects/EffectTable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace qw {
+
+EffectParameterDialog::EffectParameterDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("EffectsParameter");
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (int i = 0; i < 4; ++i) {
+        Group& group = groups_[i];
+        group.Box = new QGroupBox(this);
+        group.Box->setObjectName(QString("Par%1").arg(i + 1));
+        group.Slider = new QSlider(Qt::Horizontal, group.Box);
+        group.Slider->setObjectName(QString("tbPar%1").arg(i + 1));
+        group.Slider->setTickPosition(QSlider::TicksBelow);
+        group.Slider->setMinimumWidth(240);
+        group.Spin = new QSpinBox(group.Box);
+        group.Spin->setObjectName(QString("sePar%1").arg(i + 1));
+        auto* reset = new QPushButton("Reset", group.Box);
+        reset->setObjectName(QString("Button%1").arg(i + 1));
+        reset->setAutoDefault(false);
+        auto* row = new QHBoxLayout(group.Box);
+        row->addWidget(group.Slider, 1);
+        row->addWidget(group.Spin);
+        row->addWidget(reset);
+        layout->addWidget(group.Box);
+
+        connect(group.Spin, &QSpinBox::valueChanged, group.Slider, &QSlider::setValue);
+        connect(group.Slider, &QSlider::valueChanged, this, [this, i] { sliderChanged(i); });
+        connect(reset, &QPushButton::clicked, this, [this, i] { resetParameter(i); });
+    }
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(PreviewDelay);
+    connect(&previewTimer_, &QTimer::timeout, this, [this] {
+        if (PreviewDue)
+            PreviewDue();
+    });
+}
+
+void EffectParameterDialog::showFor(const EffectSpec& effect)
+{
+    previewTimer_.stop();
+    setWindowTitle(effect.DialogTitle);
+    for (int i = 0; i < 4; ++i) {
+        Group& group = groups_[i];
+        const bool shown = i < static_cast<int>(effect.Parameters.size());
+        group.Box->setVisible(shown);
+        if (!shown)
+            continue;
+        const EffectParameter& parameter = effect.Parameters[i];
+        group.Box->setTitle(parameter.Caption);
+        // Setting up the group is no change of the user's: no preview for it.
+        const QSignalBlocker quietSlider(group.Slider);
+        group.Slider->setRange(parameter.Minimum, parameter.Maximum);
+        group.Slider->setTickInterval(parameter.TickFrequency);
+        group.Spin->setRange(parameter.Minimum, parameter.Maximum);
+        group.Default = parameter.Default;
+        group.Spin->setValue(parameter.Default);
+        group.Slider->setValue(parameter.Default);
+    }
+    previewTimer_.stop();
+    show();
+    raise();
+}
+
+EffectParams EffectParameterDialog::parameters() const
+{
+    EffectParams params;
+    for (int i = 0; i < 4; ++i)
+        params.P[i] = groups_[i].Slider->value();
+    return params;
+}
+
+void EffectParameterDialog::setParameter(int group, int value) { groups_[group].Spin->setValue(value); }
+
+void EffectParameterDialog::resetParameter(int group) { setParameter(group, groups_[group].Default); }
+
+void EffectParameterDialog::sliderChanged(int group)
+{
+    const QSignalBlocker quietSpin(groups_[group].Spin);
+    groups_[group].Spin->setValue(groups_[group].Slider->value());
+    // Later changes ride on the preview already asked for.
+    if (!previewTimer_.isActive())
+        previewTimer_.start();
+}
+
+void EffectParameterDialog::closeEvent(QCloseEvent* event)
+{
+    previewTimer_.stop();
+    QDialog::closeEvent(event);
+}
+
+void EffectParameterDialog::hideEvent(QHideEvent* event)
+{
+    // Escape and the close button both hide the dialog; a preview still
+    // pending is dropped either way.
+    previewTimer_.stop();
+    QDialog::hideEvent(event);
+}
+
+} // namespace qw
