@@ -8,7 +8,10 @@
 // of its own. Each iteration starts from the same picture again; the copy
 // takes a few hundredths of a millisecond.
 
+#include "effects/Blur.h"
+#include "effects/Distortions.h"
 #include "effects/EffectPipeline.h"
+#include "effects/Generators.h"
 #include "support/TestPicture.h"
 
 #include <benchmark/benchmark.h>
@@ -28,10 +31,10 @@ EffectParams HeaviestParams(const EffectSpec& effect)
     EffectParams params = effect.defaults();
     params.Seed = 1;
     switch (effect.Code) {
-    case 31: params.P[0] = 45; break;   // Rotate Angle
-    case 35: params.P[0] = 1000; break; // Plasma Cloud's graininess
-    case 36: params.P[0] = 50; break;   // Gaussian Blur's blurriness
-    case 37: params.P[0] = 1000; break; // Marble's graininess
+    case 31: params.set(RotationAngle, 45); break;
+    case 35: params.set(PlasmaGraininess, 1000); break;
+    case 36: params.set(GaussianBlurriness, 50); break;
+    case 37: params.set(MarbleGraininess, 1000); break;
     default: break;
     }
     return params;

@@ -24,9 +24,9 @@ inline DocumentWindow& OpenRipPicture(MainWindow& window)
 inline void ZoomTo(DocumentWindow& document, int zoom)
 {
     while (document.record().Zoom < zoom)
-        document.FormKeyPress('+');
+        document.zoomBy(ZoomStep::In);
     while (document.record().Zoom > zoom)
-        document.FormKeyPress('-');
+        document.zoomBy(ZoomStep::Out);
 }
 
 // Grows the document window until its view shows exactly size pixels, with

@@ -13,39 +13,39 @@ constexpr bool Disabled = false;
 
 // The commands of the editor itself; the effects follow from their own table.
 const std::array FixedCommands = {
-    CommandSpec{"FileNew", "&New", "Ctrl+N", -1, "New|Create a new file"},
-    CommandSpec{"FileOpen", "&Open", "Ctrl+O", -1, "Open|Open a file"},
-    CommandSpec{"FileClose", "&Close", "", -1, "Close|Close current file"},
-    CommandSpec{"FileSave", "&Save", "Ctrl+S", -1, "Save|Save current file", false, false, Disabled},
-    CommandSpec{"FileSaveAs", "Save &As...", "", -1, "Save As|Save current file with different name", false, false,
+    CommandSpec{"FileNew", "&New", "Ctrl+N", "New|Create a new file"},
+    CommandSpec{"FileOpen", "&Open", "Ctrl+O", "Open|Open a file"},
+    CommandSpec{"FileClose", "&Close", "", "Close|Close current file"},
+    CommandSpec{"FileSave", "&Save", "Ctrl+S", "Save|Save current file", false, false, Disabled},
+    CommandSpec{"FileSaveAs", "Save &As...", "", "Save As|Save current file with different name", false, false,
                 Disabled},
-    CommandSpec{"FileImport", "Import...", "", -1, ""},
-    CommandSpec{"FileExportAs", "Export As...", "", -1, "", false, false, Disabled},
-    CommandSpec{"FileExit", "E&xit", "", -1, "Exit|Exit application"},
-    CommandSpec{"EditUndo", "&Undo", "Ctrl+Z", -1, "", false, false, Disabled},
-    CommandSpec{"EditRedo", "&Redo", "Ctrl+Shift+Z", -1, "", false, false, Disabled},
-    CommandSpec{"EditCut", "Cu&t", "Ctrl+X", CutCode, "Cut|Cuts the selection and puts it on the Clipboard"},
-    CommandSpec{"EditCopy", "&Copy", "Ctrl+C", CopyCode, "Copy|Copies the selection and puts it on the Clipboard"},
-    CommandSpec{"EditPaste", "&Paste", "Ctrl+V", PasteCode, "Paste|Inserts Clipboard contents"},
-    CommandSpec{"EditSelectAll", "Select All", "Ctrl+A", SelectAllCode, ""},
-    CommandSpec{"EditSelectNone", "Select None", "Ctrl+D", SelectNoneCode, ""},
-    CommandSpec{"EditDelete", "Delete", "Ctrl+Del", DeleteCode, ""},
-    CommandSpec{"ImageMirror", "Horizontal", "Shift+H", MirrorCode, ""},
-    CommandSpec{"ImageFlip", "Vertical", "Shift+V", FlipCode, ""},
-    CommandSpec{"EditPalette", "&Edit Palette...", "Shift+P", -1, ""},
-    CommandSpec{"ImageInformation", "Information", "Shift+I", -1, ""},
-    CommandSpec{"ViewGrid", "&Grid", "Ctrl+Alt+G", -1, "Grid", true, false, Disabled},
-    CommandSpec{"ViewPaletteOptions", "&Palette...", "", -1, ""},
-    CommandSpec{"ViewTools", "&Tools", "", -1, "", true, true},
-    CommandSpec{"ViewPreview", "&Preview", "", -1, "", true, true},
-    CommandSpec{"ViewPalettes", "&Palettes", "", -1, "", true, true},
-    CommandSpec{"WindowCascade", "&Cascade", "", -1, "Cascade"},
-    CommandSpec{"WindowTileHorizontal", "Tile &Horizontally", "", -1, "Tile Horizontally"},
-    CommandSpec{"WindowTileVertical", "Tile &Vertically", "", -1, "Tile Vertically"},
-    CommandSpec{"WindowMinimizeAll", "&Minimize All", "", -1, "Minimize All"},
-    CommandSpec{"WindowArrangeAll", "&Arrange All", "", -1, "Arrange All"},
-    CommandSpec{"HelpAbout", "&About...", "", -1, ""},
-    CommandSpec{"fxRepeat", "Repeat", "Ctrl+F", -1, "", false, false, true, false},
+    CommandSpec{"FileImport", "Import...", "", ""},
+    CommandSpec{"FileExportAs", "Export As...", "", "", false, false, Disabled},
+    CommandSpec{"FileExit", "E&xit", "", "Exit|Exit application"},
+    CommandSpec{"EditUndo", "&Undo", "Ctrl+Z", "", false, false, Disabled},
+    CommandSpec{"EditRedo", "&Redo", "Ctrl+Shift+Z", "", false, false, Disabled},
+    CommandSpec{"EditCut", "Cu&t", "Ctrl+X", "Cut|Cuts the selection and puts it on the Clipboard"},
+    CommandSpec{"EditCopy", "&Copy", "Ctrl+C", "Copy|Copies the selection and puts it on the Clipboard"},
+    CommandSpec{"EditPaste", "&Paste", "Ctrl+V", "Paste|Inserts Clipboard contents"},
+    CommandSpec{"EditSelectAll", "Select All", "Ctrl+A", ""},
+    CommandSpec{"EditSelectNone", "Select None", "Ctrl+D", ""},
+    CommandSpec{"EditDelete", "Delete", "Ctrl+Del", ""},
+    CommandSpec{"ImageMirror", "Horizontal", "Shift+H", ""},
+    CommandSpec{"ImageFlip", "Vertical", "Shift+V", ""},
+    CommandSpec{"EditPalette", "&Edit Palette...", "Shift+P", ""},
+    CommandSpec{"ImageInformation", "Information", "Shift+I", ""},
+    CommandSpec{"ViewGrid", "&Grid", "Ctrl+Alt+G", "Grid", true, false, Disabled},
+    CommandSpec{"ViewPaletteOptions", "&Palette...", "", ""},
+    CommandSpec{"ViewTools", "&Tools", "", "", true, true},
+    CommandSpec{"ViewPreview", "&Preview", "", "", true, true},
+    CommandSpec{"ViewPalettes", "&Palettes", "", "", true, true},
+    CommandSpec{"WindowCascade", "&Cascade", "", "Cascade"},
+    CommandSpec{"WindowTileHorizontal", "Tile &Horizontally", "", "Tile Horizontally"},
+    CommandSpec{"WindowTileVertical", "Tile &Vertically", "", "Tile Vertically"},
+    CommandSpec{"WindowMinimizeAll", "&Minimize All", "", "Minimize All"},
+    CommandSpec{"WindowArrangeAll", "&Arrange All", "", "Arrange All"},
+    CommandSpec{"HelpAbout", "&About...", "", ""},
+    CommandSpec{"fxRepeat", "Repeat", "Ctrl+F", "", false, false, true, false},
 };
 
 std::vector<CommandSpec> MakeCommandList()
@@ -55,7 +55,7 @@ std::vector<CommandSpec> MakeCommandList()
         // Flip and Mirror are listed above, with their shortcuts.
         const auto listed = [&](const CommandSpec& command) { return std::strcmp(command.Name, effect.Action) == 0; };
         if (std::none_of(list.begin(), list.end(), listed))
-            list.push_back(CommandSpec{effect.Action, effect.Caption, "", effect.Code, ""});
+            list.push_back(CommandSpec{effect.Action, effect.Caption, "", ""});
     }
     return list;
 }

@@ -5,32 +5,16 @@
 
 namespace qw {
 
-// One command of the editor: what its menu item and tool-bar button show and
-// the code it hands to the document window (Tag, -1 for commands the main
-// window handles itself).
+// One command of the editor: what its menu item and tool-bar button show.
 struct CommandSpec {
     const char* Name;     // action name, e.g. "FileNew"
     const char* Caption;  // with its & accelerator
     const char* Shortcut; // in the portable text of key sequences, or ""
-    int Tag;
-    const char* Hint; // "short|long", or ""
+    const char* Hint;     // "short|long", or ""
     bool Checkable = false;
     bool InitiallyChecked = false;
     bool InitiallyEnabled = true;
     bool InitiallyVisible = true;
-};
-
-// The codes the edit and image commands hand to the document window; the
-// effects follow from 9 on.
-enum EditCommandCode : int {
-    SelectAllCode = 1,
-    CopyCode = 2,
-    SelectNoneCode = 3,
-    DeleteCode = 4,
-    PasteCode = 5,
-    CutCode = 6,
-    FlipCode = 7,
-    MirrorCode = 8,
 };
 
 std::span<const CommandSpec> Commands();

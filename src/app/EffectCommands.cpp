@@ -1,64 +1,121 @@
 #include "app/EffectCommands.h"
 
-#include "app/CommandTable.h"
-#include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
-#include "ui/effects/EffectParameterDialog.h"
+#include "effects/EffectRandom.h"
 #include "effects/EffectTable.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/effects/EffectParameterDialog.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include <string_view>
 
 namespace qw {
+namespace {
+
+// Flip and Mirror stand in the effects' table for the menus and Repeat, but
+// act on the selection as the Edit commands do.
+std::optional<EditCommand> SelectionCommandOf(const EffectSpec& effect)
+{
+    const std::string_view action = effect.Action;
+    if (action == "ImageFlip")
+        return EditCommand::Flip;
+    if (action == "ImageMirror")
+        return EditCommand::Mirror;
+    return std::nullopt;
+}
+
+} // namespace
 
 EffectCommands::EffectCommands(MainWindow& main)
     : QObject(&main), main_(main), dialog_(new EffectParameterDialog(&main))
 {
     dialog_->PreviewDue = [this] { preview(); };
+    dialog_->installEventFilter(this);
 }
 
 void EffectCommands::connectActions()
 {
-    for (const EffectSpec& effect : Effects()) {
-        QAction* command = main_.action(effect.Action);
-        connect(command, &QAction::triggered, this, [this, command] { fxExecute(*command); });
-    }
-    connect(main_.action("fxRepeat"), &QAction::triggered, this, &EffectCommands::fxRepeatExecute);
+    for (const EffectSpec& effect : Effects())
+        connect(main_.action(effect.Action), &QAction::triggered, this, [this, &effect] { run(effect); });
+    connect(main_.action("fxRepeat"), &QAction::triggered, this, &EffectCommands::repeat);
 }
 
-void EffectCommands::fxExecute(const QAction& command)
+void EffectCommands::run(const EffectSpec& effect)
 {
     DocumentWindow* window = main_.activeDocumentWindow();
     if (window == nullptr)
         return;
     // A command from the menus ends a series of previews, so that it is an
     // undo step of its own and no later preview wipes it out.
-    if (askParameters_ && dialog_->isVisible())
-        dialog_->close();
-    QAction* repeat = main_.action("fxRepeat");
-    repeat->setVisible(true);
-    const int code = command.data().toInt();
-    if (repeat->data().toInt() != code)
-        repeat->setText("Repeat " + command.text()); // "Repeat Blur"
-    repeat->setData(code);
-    main_.editor().Tools.CommandCode = static_cast<std::uint8_t>(code);
-    window->FormKeyPress(QChar(0));
-    askParameters_ = true;
+    dialog_->close();
+    QAction* repeatAction = main_.action("fxRepeat");
+    repeatAction->setVisible(true);
+    if (last_ != &effect)
+        repeatAction->setText(QString("Repeat ") + main_.action(effect.Action)->text()); // "Repeat Blur"
+    last_ = &effect;
+    runOn(*window, effect, true);
 }
 
-void EffectCommands::fxRepeatExecute()
+void EffectCommands::repeat()
 {
-    QAction* repeat = main_.action("fxRepeat");
-    if (repeat->data().toInt() <= 0)
+    DocumentWindow* window = main_.activeDocumentWindow();
+    if (last_ == nullptr || window == nullptr)
         return;
-    askParameters_ = false;
-    fxExecute(*repeat);
+    if (dialog_->isVisible() && window == target_)
+        preview();
+    else
+        runOn(*window, *last_, false);
 }
 
-void EffectCommands::openDialog(const EffectSpec& effect, DocumentWindow& document)
+void EffectCommands::runOn(DocumentWindow& window, const EffectSpec& effect, bool askParameters)
 {
-    backup_ = document.bitmap();
-    target_ = &document;
-    dialog_->showFor(effect);
+    if (const std::optional<EditCommand> command = SelectionCommandOf(effect)) {
+        window.run(*command);
+        return;
+    }
+    if (askParameters && effect.hasDialog()) {
+        previews_.emplace(window.beginChange());
+        target_ = &window;
+        dialog_->showFor(effect);
+        preview();
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    EffectParams params = effect.hasDialog() ? dialog_->parameters() : effect.defaults();
+    params.Seed = ClockSeed();
+    window.runEffect(effect, params);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void EffectCommands::preview()
+{
+    if (!previews_ || target_ == nullptr || target_ != main_.activeDocumentWindow()) {
+        dialog_->close();
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    EffectParams params = dialog_->parameters();
+    params.Seed = ClockSeed();
+    target_->runEffect(*last_, params, *previews_);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void EffectCommands::keepPreview()
+{
+    if (previews_)
+        previews_->commit();
+    previews_.reset();
+    target_ = nullptr;
+}
+
+bool EffectCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dialog_ && event->type() == QEvent::Hide)
+        keepPreview();
+    return QObject::eventFilter(watched, event);
 }
 
 void EffectCommands::documentActivated(const DocumentWindow* document)
@@ -71,17 +128,6 @@ void EffectCommands::documentClosed(const DocumentWindow* document)
 {
     if (document == target_)
         dialog_->close();
-}
-
-void EffectCommands::preview()
-{
-    if (target_ == nullptr || target_ != main_.activeDocumentWindow()) {
-        dialog_->close();
-        return;
-    }
-    // Each preview replaces the last one rather than adding to it.
-    target_->bitmap() = backup_;
-    fxRepeatExecute();
 }
 
 } // namespace qw

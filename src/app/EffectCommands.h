@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/PictureBitmap.h"
+#include "ui/document/ChangeScope.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class QAction;
 
@@ -14,11 +16,10 @@ class EffectParameterDialog;
 class MainWindow;
 struct EffectSpec;
 
-// The Effects menu, the Image menu's flips and rotations, and Repeat. The
-// commands reach the active document window as the key #0 with their code,
-// as the edit commands do; its FX runs the effect. This object keeps what
-// lives between effect commands: the parameter dialog, the picture its
-// previews start from, and whether the next command asks for parameters.
+// The Effects menu, the Image menu's flips and rotations, and Repeat. Each
+// command runs its effect on the active document; an effect with parameters
+// first opens the parameter dialog, whose previews all happen within one
+// change scope of the document, kept as one undo step when the dialog closes.
 class EffectCommands : public QObject {
 public:
     explicit EffectCommands(MainWindow& main);
@@ -28,31 +29,33 @@ public:
 
     // An effect command: Repeat is shown and named after it, and the active
     // document runs it.
-    void fxExecute(const QAction& command);
+    void run(const EffectSpec& effect);
     // The last effect again, with the parameters the dialog holds, without it.
-    void fxRepeatExecute();
+    void repeat();
+    // With no document left, Repeat has nothing to repeat.
+    void forgetLastEffect() { last_ = nullptr; }
 
-    // Whether an effect with parameters shows the dialog (not while Repeat runs).
-    bool askParameters() const { return askParameters_; }
     EffectParameterDialog& dialog() { return *dialog_; }
-
-    // Shows the dialog for an effect about to run on a document; each preview
-    // starts from the picture as it is now.
-    void openDialog(const EffectSpec& effect, DocumentWindow& document);
 
     // The previews belong to one document: the dialog closes when another one
     // becomes active or its document closes.
     void documentActivated(const DocumentWindow* document);
     void documentClosed(const DocumentWindow* document);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void runOn(DocumentWindow& window, const EffectSpec& effect, bool askParameters);
     void preview();
+    // The dialog closed: the last preview stays, as one undo step.
+    void keepPreview();
 
     MainWindow& main_;
     EffectParameterDialog* dialog_;
-    bool askParameters_ = true;
-    PictureBitmap backup_;
-    QPointer<DocumentWindow> target_;
+    const EffectSpec* last_ = nullptr; // what Repeat runs
+    QPointer<DocumentWindow> target_;   // the document the dialog previews on
+    std::optional<ChangeScope> previews_;
 };
 
 } // namespace qw

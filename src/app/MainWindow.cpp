@@ -50,7 +50,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     createStatusBar();
 
     palettes_ = new PalettesWindow(*this, this);
-    preview_ = new PreviewWindow(*this);
+    preview_ = new PreviewWindow(*this, this);
+    connect(this, &MainWindow::activeDocumentChanged, preview_, &PreviewWindow::refresh);
     tools_ = new ToolsWindow(*this, this);
 
     connectCommands();
@@ -95,7 +96,6 @@ void MainWindow::createActions()
             action->setToolTip(hint.front());
             action->setStatusTip(hint.back());
         }
-        action->setData(item.Tag);
         action->setCheckable(item.Checkable);
         action->setChecked(item.InitiallyChecked);
         action->setEnabled(item.InitiallyEnabled);
@@ -243,7 +243,7 @@ void MainWindow::connectCommands()
     on("FileNew", &MainWindow::newPicture);
     on("FileOpen", &MainWindow::openFromDialog);
     on("FileSave", &MainWindow::save);
-    on("FileSaveAs", &MainWindow::saveAs);
+    on("FileSaveAs", qOverload<>(&MainWindow::saveAs));
     on("FileImport", &MainWindow::importIndexedPicture);
     on("FileExportAs", &MainWindow::exportAs);
     on("EditUndo", &MainWindow::undo);
@@ -288,7 +288,7 @@ void MainWindow::setDocumentCommandsEnabled(bool enabled)
         control->setEnabled(enabled);
     if (!enabled) {
         action("fxRepeat")->setVisible(false);
-        action("fxRepeat")->setData(-1);
+        effects_->forgetLastEffect();
         setStatusText(1, {});
         setStatusText(2, {});
         for (QWidget* window : toolWindows())

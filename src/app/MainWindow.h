@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/EditorContext.h"
 #include "ui/EditorState.h"
 #include "ui/UserPrompts.h"
+#include "ui/document/DocumentHost.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ class ToolsWindow;
 // the status bar and the floating tool windows. It owns the editor's state
 // and runs the file, view and window commands; picture commands go to the
 // active document window.
-class MainWindow : public QMainWindow, public EditorContext {
+class MainWindow : public QMainWindow, public DocumentHost {
     Q_OBJECT
 
 public:
@@ -52,7 +52,7 @@ public:
     QComboBox* zoomBox() const { return zoomBox_; }
     QSpinBox* brushSize() const { return brushSize_; }
     QString statusText(int panel) const;
-    void setStatusText(int panel, const QString& text);
+    void setStatusText(int panel, const QString& text) override;
 
     PalettesWindow* palettesWindow() const { return palettes_; }
     PreviewWindow* previewWindow() const { return preview_; }
@@ -65,10 +65,9 @@ public:
     UserPrompts& prompts() override { return *prompts_; }
     void setPrompts(std::unique_ptr<UserPrompts> prompts);
 
-    // The private folder of this run for scratch files (undo snapshots).
-    QString privateFolder() const { return privateFolder_.path(); }
+    QString privateFolder() const override { return privateFolder_.path(); }
 
-    DocumentWindow* activeDocumentWindow() const;
+    DocumentWindow* activeDocumentWindow() const override;
     QList<DocumentWindow*> documentWindows() const;
 
     // Creates a document from a file, or a new picture when no file has that name.
@@ -78,15 +77,20 @@ public:
     // is no file is reported rather than made a new picture.
     void OpenFiles(const QStringList& fileNames);
 
-    // Refreshes everything that depends on the active document.
-    void refreshActiveDocument();
+    void refreshActiveDocument() override;
+    void refreshPalettes() override;
+    void refreshPreview() override;
+    void followPreviewFrame() override;
+    void selectTool(Tool tool) override;
+    void showZoom(int zoom) override;
+    void activateDocument(DocumentWindow& document) override;
 
     void ShowInfo(const QString& text);
 
     // The screen rectangle the floating tool windows are kept in, and the
     // position a tool window of the given size may take when asked to move
     // to proposed.
-    QRect Area() const;
+    QRect Area() const override;
     QPoint AlignWindow(QPoint proposed, QSize size) const;
 
     void newPicture();
@@ -103,16 +107,15 @@ public:
     // while it is checked.
     void applyGridChoice();
     // A choice in the zoom drop-down zooms the active document.
-    void ZoomFactorChange();
+    void zoomChosen();
 
-    // Save As for a document window; false when nothing was written.
-    bool SaveAsFromWindow(DocumentWindow* window);
+    bool saveAs(DocumentWindow& document) override;
 
     // Undo and Redo on the active document's own history.
     void undo();
     void redo();
     // Undo and Redo enabled as the active document's history allows.
-    void updateUndoCommands();
+    void updateUndoCommands() override;
 
     // The brush-size and layer controls of the tool bar: each hands the
     // keyboard back to the picture and reselects the document's tool.
@@ -148,9 +151,6 @@ private:
     void connectToolControls();
     void connectPaletteCommands();
     void connectEditCommands();
-    // The Edit commands and Flip and Mirror: the action's code goes to the
-    // active document window as the key #0.
-    void editExecute(const QAction& command);
     void alignToolWindow(QWidget* window);
     QSize sizingFrame() const;
     void setDocumentCommandsEnabled(bool enabled);
@@ -164,8 +164,6 @@ private:
     // The window steps of opening: a document window for a prepared record,
     // or the message that says why there is none.
     void openPrepared(const PreparedDocument& prepared);
-    // Shows a register change: the picture, its colour grid and the Preview.
-    void redrawWithRegisters(DocumentWindow& window);
     void OpenPcPicture(const QString& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();

@@ -63,7 +63,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     zoomBox_->setCurrentIndex(0);
 
     auto* document = new DocumentWindow(*this, prepared.Index);
-    FinishDocument(editor.Core, prepared, document->bitmap());
+    document->finishOpening(prepared);
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(LowerCaseName(editor.Core.Documents[prepared.Index].FileName));
@@ -96,19 +96,31 @@ void MainWindow::refreshActiveDocument()
         return;
     for (DocumentWindow* document : documentWindows())
         document->hideMarker();
-    const DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    const DocumentRecord& doc = editor_.Core.Documents[window->recordIndex()];
     setStatusText(2, QString("Image: %1 x %2 x %3 --- %4")
                          .arg(doc.DisplayWidth)
                          .arg(doc.DisplayHeight)
                          .arg(doc.ColorCount)
                          .arg(KindOf(doc.Type).Name));
-    ActivateDocument(editor_.Core, window->Tag(), window->bitmap());
+    window->makeActive();
     layerBox_->setEnabled(doc.Interlaced);
     palettes_->refresh();
     tools_->RestoreTool();
     window->showZoomInToolBar();
     action("EditPalette")->setEnabled(KindOf(doc.Type).EditablePalette);
     emit activeDocumentChanged();
+}
+
+void MainWindow::refreshPalettes() { palettes_->refresh(); }
+
+void MainWindow::refreshPreview() { preview_->refresh(); }
+
+void MainWindow::followPreviewFrame() { preview_->SetActiveAreaMarker(); }
+
+void MainWindow::activateDocument(DocumentWindow& document)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(document.parentWidget()))
+        mdiArea_->setActiveSubWindow(frame);
 }
 
 void MainWindow::documentActivated(QMdiSubWindow* subWindow)
@@ -118,16 +130,16 @@ void MainWindow::documentActivated(QMdiSubWindow* subWindow)
         return;
     refreshActiveDocument();
     effects_->documentActivated(window);
-    if (window->Tag() != editor_.LastActiveDocument) {
+    if (window->recordIndex() != editor_.LastActiveDocument) {
         // Each document keeps its own history; the commands follow it.
         updateUndoCommands();
-        editor_.LastActiveDocument = window->Tag();
+        editor_.LastActiveDocument = window->recordIndex();
     }
 }
 
 void MainWindow::documentClosed(DocumentWindow* window)
 {
-    if (editor_.Core.ActiveDocument == window->Tag())
+    if (editor_.Core.ActiveDocument == window->recordIndex())
         editor_.Core.ActiveDocument = -1;
     effects_->documentClosed(window);
     if (documentWindows().size() <= 1 && documentWindows().contains(window))
@@ -186,7 +198,7 @@ void MainWindow::save()
     DocumentWindow* window = activeDocumentWindow();
     if (window == nullptr)
         return;
-    DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    DocumentRecord& doc = editor_.Core.Documents[window->recordIndex()];
     int filterIndex = 1;
     const QString chosen = prompts_->saveFileName(this, dialogFolder_, LowerCaseName(doc.FileName),
                                                   SaveFilterOf(doc.Type), filterIndex);
@@ -198,14 +210,14 @@ void MainWindow::save()
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return;
     }
-    doc.Modified = false;
+    window->markSaved();
     doc.FileName = name;
     window->parentWidget()->setWindowTitle(LowerCaseName(name));
 }
 
-bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
+bool MainWindow::saveAs(DocumentWindow& window)
 {
-    DocumentRecord& doc = editor_.Core.Documents[window->Tag()];
+    DocumentRecord& doc = window.record();
     int filterIndex = SaveAsIndexOf(doc.Type);
     const QString proposed = QFileInfo(QString::fromStdString(doc.FileName)).completeBaseName().toLower();
     const QString chosen = prompts_->saveFileName(this, dialogFolder_, proposed, SaveDialogFilter, filterIndex);
@@ -214,20 +226,20 @@ bool MainWindow::SaveAsFromWindow(DocumentWindow* window)
     // "All files" names no format: the picture is written in its own.
     const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
     std::string name = chosen.toStdString();
-    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(target), name);
+    const std::string error = WritePicture(window.canvas(), editor_.Core.Screen, KindOf(target), name);
     refreshActiveDocument();
     if (!error.empty()) {
         prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return false;
     }
-    doc.Modified = false;
+    window.markSaved();
     return true;
 }
 
 void MainWindow::saveAs()
 {
     if (DocumentWindow* window = activeDocumentWindow())
-        SaveAsFromWindow(window);
+        saveAs(*window);
 }
 
 } // namespace qw

@@ -1,33 +1,30 @@
-// The Edit menu: the main window only forwards its commands to the active
-// document window, which runs them on its selection.
-#include "app/CommandTable.h"
-#include "ui/document/DocumentWindow.h"
+// The Edit menu: each command is a typed call on the active document window,
+// which runs it on its selection.
 #include "app/MainWindow.h"
-#include "ui/edit/ToolsWindow.h"
+#include "ui/document/DocumentWindow.h"
 
 #include <QAction>
 
+#include <utility>
+
 namespace qw {
+namespace {
+
+const std::pair<const char*, EditCommand> EditActions[] = {
+    {"EditCut", EditCommand::Cut},           {"EditCopy", EditCommand::Copy},
+    {"EditPaste", EditCommand::Paste},       {"EditSelectAll", EditCommand::SelectAll},
+    {"EditSelectNone", EditCommand::SelectNone}, {"EditDelete", EditCommand::Delete},
+};
+
+} // namespace
 
 void MainWindow::connectEditCommands()
 {
-    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditSelectNone", "EditDelete"}) {
-        QAction* command = action(name);
-        connect(command, &QAction::triggered, this, [this, command] { editExecute(*command); });
-    }
-}
-
-void MainWindow::editExecute(const QAction& command)
-{
-    DocumentWindow* window = activeDocumentWindow();
-    if (window == nullptr)
-        return;
-    const int code = command.data().toInt();
-    editor_.Tools.CommandCode = static_cast<std::uint8_t>(code);
-    // A paste floats under the selection tool, whatever tool drew before.
-    if (code == PasteCode)
-        tools_->PaintBrushClick(ToolButtonFor(SelectionTool)->Tag);
-    window->FormKeyPress(QChar(0));
+    for (const auto& [name, command] : EditActions)
+        connect(action(name), &QAction::triggered, this, [this, command] {
+            if (DocumentWindow* window = activeDocumentWindow())
+                window->run(command);
+        });
 }
 
 } // namespace qw

@@ -4,8 +4,7 @@
 #include "app/MainWindow.h"
 #include "ui/view/PictureView.h"
 #include "ui/view/PreviewWindow.h"
-#include "core/Render.h"
-#include "formats/PictureSaving.h"
+#include "formats/Rerender.h"
 #include "ui/palette/EditPaletteDialog.h"
 #include "ui/palette/PaletteOptionsDialog.h"
 
@@ -24,19 +23,9 @@ void MainWindow::showPaletteOptions()
     PaletteOptionsDialog dialog(editor_.Core.ThePalette, editor_.Core.Settings, *prompts_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Every open picture shows the new colours, not only the active one. Each
-    // is encoded from its pixel values and rendered again; the active one
-    // goes last, so the screen memory holds it afterwards as before.
-    DocumentWindow* active = activeDocumentWindow();
-    QList<DocumentWindow*> windows = documentWindows();
-    if (windows.removeOne(active))
-        windows.push_back(active);
-    for (DocumentWindow* window : windows) {
-        Canvas canvas = window->canvas();
-        EncodeScreenMemory(canvas, editor_.Core.Screen);
-        RenderScreenMemory(canvas, editor_.Core.Screen);
-        window->view()->viewport()->update();
-    }
+    // Every open picture shows the new colours, not only the active one.
+    for (DocumentWindow* window : documentWindows())
+        window->rerender();
     refreshActiveDocument(); // the colour grid takes the new colours
     preview_->refresh();
 }
@@ -46,37 +35,20 @@ void MainWindow::editPalette()
     DocumentWindow* window = activeDocumentWindow();
     if (window == nullptr || !action("EditPalette")->isEnabled())
         return;
-    DocumentRecord& doc = window->record();
-    const bool wasModified = doc.Modified;
-    const auto colors1 = doc.Colors1;
-    const auto colors2 = doc.Colors2;
-    bool accepted = false;
-    // The whole visit to the dialog, with all its Color dialogs, is one undo step.
-    window->applyChange([&](Canvas& canvas) {
-        // A register change is shown by rendering the screen memory again with
-        // the new registers, so it must hold this picture first.
-        EncodeScreenMemory(canvas, editor_.Core.Screen);
-        EditPaletteDialog dialog(doc, editor_.Core.ThePalette.AtariPalette, editor_.Core.Grid, this);
-        dialog.RegistersChanged = [this, window] { redrawWithRegisters(*window); };
-        accepted = dialog.exec() == QDialog::Accepted;
-        if (!accepted) {
-            doc.Colors1 = colors1;
-            doc.Colors2 = colors2;
-            redrawWithRegisters(*window);
-        }
-    });
-    // Cancel leaves the picture as it was, unmodified when it was.
-    if (!accepted)
-        doc.Modified = wasModified;
-}
-
-void MainWindow::redrawWithRegisters(DocumentWindow& window)
-{
-    Canvas canvas = window.canvas();
-    RenderScreenMemory(canvas, editor_.Core.Screen);
-    refreshActiveDocument(); // the colour grid and the Palettes window take the new registers
-    window.view()->viewport()->update();
-    preview_->refresh();
+    // The whole visit to the dialog, with all its Color dialogs, is one undo
+    // step; each register change shows at once, and Cancel puts back every
+    // register and leaves the picture unmodified when it was.
+    ChangeScope scope = window->beginChange();
+    if (!scope.isOpen())
+        return;
+    EditPaletteDialog dialog(window->record(), editor_.Core.ThePalette.AtariPalette, editor_.Core.Grid, this);
+    dialog.RegistersChanged = [&scope] { scope.apply(Rerender); };
+    if (dialog.exec() != QDialog::Accepted) {
+        scope.rollBack();
+        return;
+    }
+    scope.apply(Rerender);
+    scope.commit();
 }
 
 } // namespace qw

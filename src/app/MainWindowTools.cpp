@@ -94,6 +94,8 @@ void MainWindow::layerChosen()
     tools_->RestoreTool();
 }
 
+void MainWindow::selectTool(Tool tool) { tools_->selectTool(tool); }
+
 void MainWindow::setSelectionCommandsEnabled(bool enabled)
 {
     for (const char* name : {"EditCut", "EditCopy", "EditSelectNone"})

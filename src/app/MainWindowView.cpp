@@ -2,6 +2,7 @@
 #include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
 #include "ui/view/PictureView.h"
+#include "ui/view/ZoomGeometry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +14,7 @@ void MainWindow::connectViewCommands()
     connect(action("ViewGrid"), &QAction::triggered, this, &MainWindow::applyGridChoice);
     // Only a choice of the user zooms; the editor setting the list to show a
     // document's factor does not.
-    connect(zoomBox_, &QComboBox::activated, this, &MainWindow::ZoomFactorChange);
+    connect(zoomBox_, &QComboBox::activated, this, &MainWindow::zoomChosen);
 }
 
 void MainWindow::applyGridChoice()
@@ -22,10 +23,18 @@ void MainWindow::applyGridChoice()
         window->view()->ShowGrid();
 }
 
-void MainWindow::ZoomFactorChange()
+void MainWindow::zoomChosen()
 {
     if (DocumentWindow* window = activeDocumentWindow())
-        window->FormKeyPress('*');
+        window->zoomTo(ZoomOfIndex(zoomBox_->currentIndex()));
+}
+
+void MainWindow::showZoom(int zoom)
+{
+    if (const std::optional<int> index = IndexOfZoom(zoom)) {
+        const QSignalBlocker quiet(zoomBox_);
+        zoomBox_->setCurrentIndex(*index);
+    }
 }
 
 } // namespace qw

@@ -47,7 +47,7 @@ std::string ParseParameters(const EffectSpec& effect, const std::string& text, E
         if (value < parameter.Minimum || value > parameter.Maximum)
             return name + ": " + parameter.Caption + " " + std::to_string(value) + " is outside " +
                    RangeOf(parameter);
-        params.P[i] = value;
+        params.set(parameter, value);
     }
     return {};
 }

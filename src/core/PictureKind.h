@@ -63,11 +63,11 @@ enum class LayerBlend {
 // item. Kinds that share an item (QWF with INP) leave FileFormat unset: the
 // item is described by the kind that has it.
 struct NewImageEntry {
-    bool Interlaced;
-    int Item;
-    const char* Caption;    // "9 Colors"
-    const char* FileFormat; // "INP, QWF"
-    int Memory;             // bytes of a file of that kind
+    bool Interlaced = false;
+    int Item = 0;
+    const char* Caption = nullptr;    // "9 Colors"
+    const char* FileFormat = nullptr; // "INP, QWF"
+    int Memory = 0;                   // bytes of a file of that kind
 };
 
 // A file extension a kind is read from, and the reader of such files.
@@ -81,7 +81,8 @@ using CellColumns = std::array<std::uint16_t, 16>;
 
 // Everything that makes a picture kind what it is, in one row: how its files
 // are named, read and written, its size, how its screen memory is shown and
-// how a pixel is drawn on it.
+// how a pixel is drawn on it. The defaults are those of most kinds, so that a
+// row states only what sets its kind apart.
 struct PictureKind {
     PictureType Type;
     const char* Name;                          // "MIC"
@@ -92,17 +93,19 @@ struct PictureKind {
     Reader Read;                               // also sets a new picture's defaults
     Writer Write;
     TypeGeometry Geometry;
-    int DisplayWidth;  // the size the status line and the New Image dialog show
-    int DisplayHeight;
+    // The size the status line and the New Image dialog show: the picture's
+    // 320 x Height bitmap pixels counted in Atari pixels.
+    int DisplayWidth = 320 / Geometry.PixelWidth;
+    int DisplayHeight = Geometry.Height / Geometry.PixelHeight;
     ColumnDecoder Decode;
-    PixelShape Shape;
-    LayerBlend Blend;
+    PixelShape Shape = PixelShape::Column;
+    LayerBlend Blend = LayerBlend::Average;
     CellColumns Cells;
-    int GridColumns;      // the part of the grid the Palettes window shows
-    int GridRows;
-    bool PairedCells;     // a grid cell stands for a colour pair of HipPairs, not for its own value
-    bool EditablePalette; // whether Edit Palette may change its registers
-    bool PreviewEvenColumns; // a point of the Preview is taken at an even picture column
+    int GridColumns = 4; // the part of the grid the Palettes window shows
+    int GridRows = 16;
+    bool PairedCells = false;        // a grid cell stands for a colour pair of HipPairs, not for its own value
+    bool EditablePalette = true;     // whether Edit Palette may change its registers
+    bool PreviewEvenColumns = false; // a point of the Preview is taken at an even picture column
     NewImageEntry NewImage;
 };
 

@@ -102,7 +102,7 @@ bool DecodeSnapshot(const SnapshotBytes& bytes, PictureBitmap& bitmap, DocumentR
 
 UndoHistory::UndoHistory(std::string folder) : folder_(std::move(folder))
 {
-    std::iota(UndoRing.begin(), UndoRing.end(), std::uint8_t{0});
+    std::iota(undoRing_.begin(), undoRing_.end(), std::uint8_t{0});
 }
 
 UndoHistory::~UndoHistory()
@@ -113,42 +113,49 @@ UndoHistory::~UndoHistory()
 
 std::string UndoHistory::SnapshotFile(int slot) const
 {
-    return folder_ + "/~qwkundo" + std::to_string(UndoRing[static_cast<std::size_t>(slot)]) + ".tmp";
+    return folder_ + "/~qwkundo" + std::to_string(undoRing_[static_cast<std::size_t>(slot)]) + ".tmp";
 }
 
 void UndoHistory::Advance()
 {
-    ++UndoPos;
-    if (UndoPos >= RingSize) {
+    ++undoPos_;
+    if (undoPos_ >= RingSize) {
         // The oldest snapshot's file becomes the slot written next.
-        std::rotate(UndoRing.begin(), UndoRing.begin() + 1, UndoRing.end());
-        UndoPos = RingSize - 1;
+        std::rotate(undoRing_.begin(), undoRing_.begin() + 1, undoRing_.end());
+        undoPos_ = RingSize - 1;
     }
 }
 
-std::string UndoHistory::SaveUndo(const PictureBitmap& bitmap, const DocumentRecord& record)
+std::string UndoHistory::checkFolder() const
 {
     if (folder_.empty())
         return "there is no private folder for undo snapshots";
     if (!QDir().mkpath(QString::fromStdString(folder_)))
         return "cannot create the folder " + folder_;
-    const std::string file = SnapshotFile(UndoPos);
+    return {};
+}
+
+std::string UndoHistory::SaveUndo(const PictureBitmap& bitmap, const DocumentRecord& record)
+{
+    if (std::string error = checkFolder(); !error.empty())
+        return error;
+    const std::string file = SnapshotFile(undoPos_);
     const std::string error = WriteFileAtomically(file, EncodeSnapshot(bitmap, record));
     if (!error.empty())
         return "cannot write " + file + ": " + error;
     Advance();
-    RedoLimit = UndoPos;
+    redoLimit_ = undoPos_;
     return {};
 }
 
 UndoHistory::Step UndoHistory::Restore(PictureBitmap& bitmap, DocumentRecord& record)
 {
     Step step;
-    if (UndoPos == 0)
+    if (undoPos_ == 0)
         return step;
-    --UndoPos;
+    --undoPos_;
     step.Moved = true;
-    const std::string file = SnapshotFile(UndoPos);
+    const std::string file = SnapshotFile(undoPos_);
     QFile in(QString::fromStdString(file));
     // Never more than a snapshot of this picture takes, and one byte to spare.
     const qint64 expected = static_cast<qint64>(PixelOffset + PixelBytes(bitmap) + ColorTablesSize);
@@ -168,13 +175,13 @@ UndoHistory::Step UndoHistory::Undo(PictureBitmap& bitmap, DocumentRecord& recor
 {
     if (!canUndo())
         return {};
-    if (UndoPos == RedoLimit) {
+    if (undoPos_ == redoLimit_) {
         // The current state has no snapshot yet: keep it one slot above the
         // position Undo returns to, for a later Redo.
         if (std::string error = SaveUndo(bitmap, record); !error.empty())
             return {false, false, std::move(error)};
-        --UndoPos;
-        --RedoLimit;
+        --undoPos_;
+        --redoLimit_;
     }
     return Restore(bitmap, record);
 }

@@ -36,8 +36,12 @@ public:
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
+    // Whether a snapshot can be kept at all (the history's folder exists or
+    // can be made): empty when it can, otherwise why not, and no change may
+    // begin.
+    std::string checkFolder() const;
     // Snapshot of the state before a change. An empty result means it was
-    // taken; otherwise it says why not, and the change must not be made.
+    // taken; otherwise it says why not, and the change must not be kept.
     std::string SaveUndo(const PictureBitmap& bitmap, const DocumentRecord& record);
 
     // What Undo and Redo did.
@@ -53,22 +57,22 @@ public:
     // Forward again to the state an Undo left.
     Step Redo(PictureBitmap& bitmap, DocumentRecord& record);
 
-    bool canUndo() const { return UndoPos > 0; }
-    bool canRedo() const { return UndoPos < RedoLimit; }
+    bool canUndo() const { return undoPos_ > 0; }
+    bool canRedo() const { return undoPos_ < redoLimit_; }
 
-    // The file of a slot of the history.
+    // The slot the next snapshot goes to, and the file of a slot.
+    int position() const { return undoPos_; }
     std::string SnapshotFile(int slot) const;
-
-    // Slot k of the history is the file numbered UndoRing[k].
-    std::array<std::uint8_t, RingSize> UndoRing;
-    int UndoPos = 0;   // the slot the next snapshot goes to
-    int RedoLimit = 0; // the highest UndoPos that redoing may reach
 
 private:
     void Advance();
     Step Restore(PictureBitmap& bitmap, DocumentRecord& record);
 
     std::string folder_;
+    // Slot k of the history is the file numbered undoRing_[k].
+    std::array<std::uint8_t, RingSize> undoRing_;
+    int undoPos_ = 0;   // the slot the next snapshot goes to
+    int redoLimit_ = 0; // the highest undoPos_ that redoing may reach
 };
 
 } // namespace qw

@@ -117,12 +117,11 @@ void PlacePaste(PictureBitmap& bitmap, Selection& selection, ToolState& tools)
     tools.ButtonDown = false;
 }
 
-void SelectFill(Canvas& canvas, Selection& selection, ToolState& tools)
+void SelectFill(Canvas& canvas, Selection& selection)
 {
     SelectAllWhenNothingShown(selection, canvas.Bitmap);
     PaintArea(canvas, InsidePicture(selection, canvas.Bitmap));
     Hide(selection);
-    tools.CommandCode = 0;
 }
 
 void Flip(PictureBitmap& bitmap, Selection& selection)

@@ -65,7 +65,7 @@ void PlacePaste(PictureBitmap& bitmap, Selection& selection, ToolState& tools);
 // selection tool beforehand, as Select All does).
 
 // Paints the selection in the current colours and ends it.
-void SelectFill(Canvas& canvas, Selection& selection, ToolState& tools);
+void SelectFill(Canvas& canvas, Selection& selection);
 // Turns the selection upside down; the selection stays.
 void Flip(PictureBitmap& bitmap, Selection& selection);
 // Reverses the selection's bitmap pixels left to right; the selection stays.

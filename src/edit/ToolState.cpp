@@ -7,29 +7,21 @@ namespace qw {
 namespace {
 
 const std::array Buttons = {
-    ToolButtonSpec{"PaintBrush", 0, BrushTool, 'P', 1,
+    ToolButtonSpec{"PaintBrush", BrushTool, 'P', 1,
                    "Paint Brush (P)|Paint Brush: Use to paint strokes on a raster layer."},
-    ToolButtonSpec{"FillFlood", 1, FillTool, 'F', 4, "Flood Fill Tool (F)|Flood Fill Tool: Use to fill an area with a color."},
-    ToolButtonSpec{"Dropper", 7, DropperTool, 'D', 2, "Dropper Tool (D)|Dropper Tool: Use to select active color."},
-    ToolButtonSpec{"BLine", 2, LineTool, 'L', 8, "Line (L)|Line"},
-    ToolButtonSpec{"BCircle", 3, CircleTool, 'C', 7, "Circle (C)|Circle"},
-    ToolButtonSpec{"BEllipse", 6, EllipseTool, 'E', 7, "Elipse (E)|Elipse"},
-    ToolButtonSpec{"BRectangle", 4, RectangleTool, 'R', 6, "Rectangle (R)|Rectangle"},
-    ToolButtonSpec{"Selection", 5, SelectionTool, 'S', 5,
+    ToolButtonSpec{"FillFlood", FillTool, 'F', 4, "Flood Fill Tool (F)|Flood Fill Tool: Use to fill an area with a color."},
+    ToolButtonSpec{"Dropper", DropperTool, 'D', 2, "Dropper Tool (D)|Dropper Tool: Use to select active color."},
+    ToolButtonSpec{"BLine", LineTool, 'L', 8, "Line (L)|Line"},
+    ToolButtonSpec{"BCircle", CircleTool, 'C', 7, "Circle (C)|Circle"},
+    ToolButtonSpec{"BEllipse", EllipseTool, 'E', 7, "Elipse (E)|Elipse"},
+    ToolButtonSpec{"BRectangle", RectangleTool, 'R', 6, "Rectangle (R)|Rectangle"},
+    ToolButtonSpec{"Selection", SelectionTool, 'S', 5,
                    "Selection Tool (S)|Selection Tool: Use to create selections of precise shapes."},
 };
 
 } // namespace
 
 std::span<const ToolButtonSpec> ToolButtons() { return Buttons; }
-
-const ToolButtonSpec* ToolButtonWithTag(int tag)
-{
-    for (const ToolButtonSpec& button : Buttons)
-        if (button.Tag == tag)
-            return &button;
-    return nullptr;
-}
 
 const ToolButtonSpec* ToolButtonFor(Tool tool)
 {

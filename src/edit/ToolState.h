@@ -18,11 +18,10 @@ enum Tool : std::uint8_t {
     FloatingPasteTool = 8, // entered by Paste; has no button
 };
 
-// A button of the Tools window. The tag is the button's identity; the tool it
-// selects, its key letter in a document window and its cursor follow from it.
+// A button of the Tools window: the tool it selects, its key letter in a
+// document window and its cursor.
 struct ToolButtonSpec {
     const char* Name;
-    int Tag;
     Tool SelectsTool;
     char Key;
     int Cursor; // 1 to 8
@@ -31,7 +30,6 @@ struct ToolButtonSpec {
 
 // The buttons in the order they stand in the Tools window, top to bottom.
 std::span<const ToolButtonSpec> ToolButtons();
-const ToolButtonSpec* ToolButtonWithTag(int tag);
 const ToolButtonSpec* ToolButtonFor(Tool tool);
 const ToolButtonSpec* ToolButtonForKey(char key); // either case
 
@@ -39,7 +37,6 @@ const ToolButtonSpec* ToolButtonForKey(char key); // either case
 // for the whole program.
 struct ToolState {
     std::uint8_t CurrentTool = BrushTool;
-    std::uint8_t CommandCode = 0;
     bool ButtonDown = false;
     int BrushSize = 1; // 1 to 3, as the tool bar's Brush Size shows it
 };

@@ -95,4 +95,9 @@ void GaussianBlur(EffectImage& a, double radius)
         BlurLine(kernel, pixels + x, a.height(), a.width(), line);
 }
 
+void RunGaussianBlur(EffectImage& a, EffectImage&, const EffectParams& params)
+{
+    GaussianBlur(a, params[GaussianBlurriness] / 10.0);
+}
+
 } // namespace qw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EffectImage.h"
+#include "effects/EffectParams.h"
 
 namespace qw {
 
@@ -9,5 +10,10 @@ namespace qw {
 // up to less than half a level. Beyond the edges the edge pixel repeats;
 // a flat area keeps its colour.
 void GaussianBlur(EffectImage& a, double radius);
+
+// The radius in tenths of a pixel.
+inline constexpr EffectParameter GaussianBlurriness{"Blurriness", 1, 50, 2, 17};
+inline constexpr EffectParameterList GaussianBlurParameters{GaussianBlurriness};
+void RunGaussianBlur(EffectImage& a, EffectImage& b, const EffectParams& params);
 
 } // namespace qw

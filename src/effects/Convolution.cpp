@@ -70,4 +70,9 @@ void ClassicEmboss(int range, EffectImage& a, const EffectImage& b)
     }
 }
 
+void RunClassicEmboss(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    ClassicEmboss(params[ClassicEmbossRange], a, b);
+}
+
 } // namespace qw

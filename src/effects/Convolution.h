@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EffectImage.h"
+#include "effects/EffectParams.h"
 
 #include <array>
 #include <cstdint>
@@ -37,5 +38,9 @@ void Convolve3x3(const ConvolutionKernel& kernel, EffectImage& a);
 // Each pixel becomes the difference to the pixel two columns right and two
 // rows down (wrapping around), plus half the range, clamped per channel.
 void ClassicEmboss(int range, EffectImage& a, const EffectImage& b);
+
+inline constexpr EffectParameter ClassicEmbossRange{"Range", 1, 510, 10, 250};
+inline constexpr EffectParameterList ClassicEmbossParameters{ClassicEmbossRange};
+void RunClassicEmboss(EffectImage& a, EffectImage& b, const EffectParams& params);
 
 } // namespace qw

@@ -112,6 +112,11 @@ void RotateBitmap(double angle, EffectImage& a, const EffectImage& b)
     }
 }
 
+void RunRotateAngle(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    RotateBitmap(params[RotationAngle], a, b);
+}
+
 void Twist(int range, EffectImage& a, const EffectImage& b)
 {
     const double cx = (a.width() - 1) / 2.0;
@@ -130,6 +135,8 @@ void Twist(int range, EffectImage& a, const EffectImage& b)
         }
     }
 }
+
+void RunTwist(EffectImage& a, EffectImage& b, const EffectParams& params) { Twist(params[TwistRange], a, b); }
 
 void FishEye(EffectImage& a, const EffectImage& b, double f)
 {
@@ -155,6 +162,11 @@ void FishEye(EffectImage& a, const EffectImage& b, double f)
     }
 }
 
+void RunFishEye(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    FishEye(a, b, params[FishEyeRange] / 100.0);
+}
+
 void SineWave(int p1, int p2, int p3, int p4, EffectImage& a, EffectImage& b)
 {
     const int width = a.width();
@@ -178,6 +190,12 @@ void SineWave(int p1, int p2, int p3, int p4, EffectImage& a, EffectImage& b)
             b.at(x, y) = a.at(WrapAround(x + rowShift[static_cast<std::size_t>(y)], width),
                               WrapAround(y + columnShift[static_cast<std::size_t>(x)], height));
     a = b;
+}
+
+void RunSineWave(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    SineWave(params[SineWaveUpDownPeaks], params[SineWaveLeftRightPeaks], params[SineWaveUpDownHeight],
+             params[SineWaveLeftRightHeight], a, b);
 }
 
 void ConcentricRects(int d, EffectImage& a, const EffectImage& b)
@@ -206,6 +224,11 @@ void ConcentricRects(int d, EffectImage& a, const EffectImage& b)
                               Stretched(y - inset, height - 2 * inset, height));
         }
     }
+}
+
+void RunConcentricRects(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    ConcentricRects(params[ConcentricRectsSizeDifference], a, b);
 }
 
 } // namespace qw

@@ -17,7 +17,9 @@
 namespace qw {
 namespace {
 
-// ---- The routines as the table calls them ----------------------------------
+// ---- The routines without parameters as the table calls them ---------------
+// An effect with parameters is called through a routine in its own file,
+// beside the parameters it reads.
 
 template <const ConvolutionKernel& Kernel>
 void Convolved(EffectImage& a, EffectImage&, const EffectParams&)
@@ -42,80 +44,7 @@ void Turned(EffectImage& a, EffectImage& b, const EffectParams&)
 
 void Inverted(EffectImage& a, EffectImage&, const EffectParams&) { Negative(a); }
 
-void RunTwist(EffectImage& a, EffectImage& b, const EffectParams& params) { Twist(params.P[0], a, b); }
-
-void RunFishEye(EffectImage& a, EffectImage& b, const EffectParams& params) { FishEye(a, b, params.P[0] / 100.0); }
-
-void RunClassicEmboss(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    ClassicEmboss(params.P[0], a, b);
-}
-
-void RunMosaic(EffectImage& a, EffectImage& b, const EffectParams& params) { Mosaic(params.P[0], a, b); }
-
-void RunCircleMosaic(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    CircleMosaic(params.P[0], a, b);
-}
-
-void RunColorNoise(EffectImage& a, EffectImage&, const EffectParams& params)
-{
-    EffectRandom random(params.Seed);
-    ColorNoise(params.P[0], a, random);
-}
-
-void RunSpray(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    EffectRandom random(params.Seed);
-    Spray(params.P[0], a, b, random);
-}
-
-void RunRotateAngle(EffectImage& a, EffectImage& b, const EffectParams& params) { RotateBitmap(params.P[0], a, b); }
-
-void RunPlasmaCloud(EffectImage& a, EffectImage&, const EffectParams& params)
-{
-    EffectRandom random(params.Seed);
-    PlasmaCloud(params.P[0], params.GreyCloud, a, random);
-}
-
-void RunGaussianBlur(EffectImage& a, EffectImage&, const EffectParams& params) { GaussianBlur(a, params.P[0] / 10.0); }
-
-// The dialog's groups are Graininess, Scale and Turbulence, in that order.
-void RunMarble(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    EffectRandom random(params.Seed);
-    Marble(params.P[0], params.P[2], params.P[1], a, b, random);
-}
-
-void RunSineWave(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    SineWave(params.P[0], params.P[1], params.P[2], params.P[3], a, b);
-}
-
-void RunConcentricRects(EffectImage& a, EffectImage& b, const EffectParams& params)
-{
-    ConcentricRects(params.P[0], a, b);
-}
-
 void RunMandelbrot(EffectImage& a, EffectImage&, const EffectParams& params) { Mandelbrot(*params.Palette, a); }
-
-// ---- The parameter dialog's groups -------------------------------------------
-
-constexpr EffectParameter TwistRange[] = {{"Range", 1, 500, 10, 100}};
-constexpr EffectParameter FishEyeRange[] = {{"Range", 1, 500, 10, 75}};
-constexpr EffectParameter ClassicEmbossRange[] = {{"Range", 1, 510, 10, 250}};
-constexpr EffectParameter MosaicRange[] = {{"Range", 2, 30, 2, 4}};
-constexpr EffectParameter CircleMosaicRange[] = {{"Range", 4, 40, 2, 8}};
-constexpr EffectParameter ColorNoiseRange[] = {{"Range", 1, 500, 10, 100}};
-constexpr EffectParameter SprayRange[] = {{"Range", 1, 250, 10, 16}};
-constexpr EffectParameter AngleParameter[] = {{"Angle", -180, 180, 10, 0}};
-constexpr EffectParameter PlasmaGraininess[] = {{"Graininess", 0, 1000, 20, 500}};
-constexpr EffectParameter GaussianBlurriness[] = {{"Blurriness", 1, 50, 2, 17}};
-constexpr EffectParameter MarbleParameters[] = {
-    {"Graininess", 1, 1000, 20, 600}, {"Scale", 1, 16, 1, 2}, {"Turbulence", 1, 256, 4, 128}};
-constexpr EffectParameter SineWaveParameters[] = {
-    {"Peaks U/D", 1, 64, 2, 4}, {"Height", 1, 64, 2, 4}, {"Peaks L/R", 1, 64, 2, 4}, {"Height", 1, 64, 2, 4}};
-constexpr EffectParameter SizeDifference[] = {{"Size Difference", 1, 80, 5, 10}};
 
 // ---- The commands ---------------------------------------------------------
 
@@ -132,8 +61,8 @@ const std::array EffectList = {
     EffectSpec{11, "fxNegative", "Negative", Effect, "Color", &Inverted},
     EffectSpec{12, "fxBlur", "Blur", Effect, "Filters", &Convolved<BlurKernel>},
     EffectSpec{13, "fxFindEdges", "Find Edges", Effect, "Filters", &Convolved<FindEdgesKernel>},
-    EffectSpec{14, "fxTwist", "Twist", Effect, "Distortions", &RunTwist, "Twist", TwistRange},
-    EffectSpec{15, "fxFishEye", "FishEye", Effect, "Distortions", &RunFishEye, "FishEye", FishEyeRange},
+    EffectSpec{14, "fxTwist", "Twist", Effect, "Distortions", &RunTwist, "Twist", TwistParameters},
+    EffectSpec{15, "fxFishEye", "FishEye", Effect, "Distortions", &RunFishEye, "FishEye", FishEyeParameters},
     EffectSpec{16, "fxLaplace", "Laplace", Effect, "Filters", &Convolved<LaplaceKernel>},
     EffectSpec{17, "fxSoftenMore", "Soften More", Effect, "Filters", &Convolved<SoftenMoreKernel>},
     EffectSpec{18, "fxSoftenLess", "Soften Less", Effect, "Filters", &Convolved<SoftenLessKernel>},
@@ -145,23 +74,23 @@ const std::array EffectList = {
     EffectSpec{24, "fxSharpen", "Sharpen", Effect, "Filters", &Convolved<SharpenKernel>},
     EffectSpec{25, "fxGaussianSoft", "Gaussian Soft", Effect, "Filters", &Convolved<GaussianSoftKernel>},
     EffectSpec{26, "fxClassicEmboss", "Classic Emboss", Effect, "Filters", &RunClassicEmboss, "Classic Emboss",
-               ClassicEmbossRange},
-    EffectSpec{27, "fxMosaic", "Mosaic", Effect, "Distortions", &RunMosaic, "Mosaic", MosaicRange},
+               ClassicEmbossParameters},
+    EffectSpec{27, "fxMosaic", "Mosaic", Effect, "Distortions", &RunMosaic, "Mosaic", MosaicParameters},
     EffectSpec{28, "fxCircleMosaic", "Circle Mosaic", Effect, "Distortions", &RunCircleMosaic, "Circle Mosaic",
-               CircleMosaicRange},
+               CircleMosaicParameters},
     EffectSpec{29, "fxColorNoise", "Color Noise", Effect, "Distortions", &RunColorNoise, "Color Noise",
-               ColorNoiseRange},
-    EffectSpec{30, "fxSpray", "Spray", Effect, "Distortions", &RunSpray, "Spray", SprayRange},
-    EffectSpec{31, "ImageRotateAngle", "Rotate Angle", Image, "Rotate", &RunRotateAngle, "Rotate", AngleParameter},
+               ColorNoiseParameters},
+    EffectSpec{30, "fxSpray", "Spray", Effect, "Distortions", &RunSpray, "Spray", SprayParameters},
+    EffectSpec{31, "ImageRotateAngle", "Rotate Angle", Image, "Rotate", &RunRotateAngle, "Rotate", RotateAngleParameters},
     EffectSpec{32, "ImageRotateRight", "Rotate Right", Image, "Rotate", &Turned<90>, nullptr, {}, Clockwise},
     EffectSpec{33, "ImageRotateLeft", "Rotate Left", Image, "Rotate", &Turned<-90>, nullptr, {}, Anticlockwise},
-    EffectSpec{35, "fxCloud", "Plasma Cloud", Effect, nullptr, &RunPlasmaCloud, "Plasma Cloud", PlasmaGraininess},
+    EffectSpec{35, "fxCloud", "Plasma Cloud", Effect, nullptr, &RunPlasmaCloud, "Plasma Cloud", PlasmaCloudParameters},
     EffectSpec{36, "fxGaussianBlur", "Gaussian Blur", Effect, "Filters", &RunGaussianBlur, "Gaussian Blur",
-               GaussianBlurriness},
+               GaussianBlurParameters},
     EffectSpec{37, "fxMarble", "Marble", Effect, "Distortions", &RunMarble, "Marble", MarbleParameters},
     EffectSpec{38, "fxSineB", "Sine Wave", Effect, "Distortions", &RunSineWave, "Sine Wave", SineWaveParameters},
     EffectSpec{39, "fxConcRects", "Concentric Rects", Effect, "Distortions", &RunConcentricRects,
-               "Concentrics Rects", SizeDifference},
+               "Concentrics Rects", ConcentricRectsParameters},
     EffectSpec{40, "fxMandel", "Mandelbrot", Effect, nullptr, &RunMandelbrot},
     EffectSpec{41, "fxRadial1", "Radial1", Effect, "Gradient", &Graded<GradientRadial1>},
     EffectSpec{42, "fxRadial2", "Radial2", Effect, "Gradient", &Graded<GradientRadial2>},
@@ -173,13 +102,7 @@ const std::array EffectList = {
 
 } // namespace
 
-EffectParams EffectSpec::defaults() const
-{
-    EffectParams params;
-    for (std::size_t i = 0; i < Parameters.size(); ++i)
-        params.P[i] = Parameters[i].Default;
-    return params;
-}
+EffectParams EffectSpec::defaults() const { return EffectParams(Parameters); }
 
 std::string EffectSpec::cliName() const
 {

@@ -16,16 +16,6 @@ namespace qw {
 
 struct Selection;
 
-// One of the parameter dialog's groups: its caption and its slider's
-// range, tick spacing and starting value.
-struct EffectParameter {
-    const char* Caption;
-    int Minimum;
-    int Maximum;
-    int TickFrequency;
-    int Default;
-};
-
 // The three kinds of work an effect command does.
 // Most effects work on the selection's true colours: a is the working copy
 // they leave their result in, b a second copy of the input that they may
@@ -49,15 +39,15 @@ struct EffectSpec {
     EffectMenu Menu;
     const char* Submenu; // "Filters"; nullptr for an item of the menu itself
     EffectRoutine Routine;
-    const char* DialogTitle = nullptr;               // set for the effects with parameters
-    std::span<const EffectParameter> Parameters = {}; // the dialog's groups from the first
+    const char* DialogTitle = nullptr;    // set for the effects with parameters
+    EffectParameterList Parameters = {}; // the dialog's groups, declared beside the routine
     // Rotate Right (+1, clockwise) and Left (-1): the selection turns into one
     // of swapped width and height, which needs a square working copy.
     int QuarterTurn = 0;
 
     bool hasDialog() const { return !Parameters.empty(); }
 
-    // P1 to P4 at the dialog's starting values.
+    // Every parameter at its starting value.
     EffectParams defaults() const;
 
     // The effect's name on the command line: the caption in lower case with

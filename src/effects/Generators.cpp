@@ -137,6 +137,12 @@ void PlasmaCloud(int graininess, bool grey, EffectImage& a, EffectRandom& random
                    [grey](int value) { return PlasmaCloudColor(value, grey); });
 }
 
+void RunPlasmaCloud(EffectImage& a, EffectImage&, const EffectParams& params)
+{
+    EffectRandom random(params.Seed);
+    PlasmaCloud(params[PlasmaGraininess], params.GreyCloud, a, random);
+}
+
 void Marble(int graininess, int turbulence, int scale, EffectImage& a, const EffectImage& b, EffectRandom& random)
 {
     std::array<float, 256> sines{};
@@ -162,6 +168,12 @@ void Marble(int graininess, int turbulence, int scale, EffectImage& a, const Eff
             a.at(x, y) = b.at(sx, sy);
         }
     }
+}
+
+void RunMarble(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    EffectRandom random(params.Seed);
+    Marble(params[MarbleGraininess], params[MarbleTurbulence], params[MarbleScale], a, b, random);
 }
 
 void Mandelbrot(const AtariColors& palette, EffectImage& a)

@@ -2,6 +2,7 @@
 
 #include "core/Color.h"
 #include "effects/EffectImage.h"
+#include "effects/EffectParams.h"
 #include "effects/EffectRandom.h"
 
 #include <vector>
@@ -25,10 +26,20 @@ Color PlasmaCloudColor(int value, bool grey);
 // show luminances only.
 void PlasmaCloud(int graininess, bool grey, EffectImage& a, EffectRandom& random);
 
+inline constexpr EffectParameter PlasmaGraininess{"Graininess", 0, 1000, 20, 500};
+inline constexpr EffectParameterList PlasmaCloudParameters{PlasmaGraininess};
+void RunPlasmaCloud(EffectImage& a, EffectImage& b, const EffectParams& params);
+
 // Displaces B by two plasma fields into A, through a sine table for columns and
 // a cosine table for rows of the given turbulence (divisor of the angle) and
 // scale (factor of the displacement).
 void Marble(int graininess, int turbulence, int scale, EffectImage& a, const EffectImage& b, EffectRandom& random);
+
+inline constexpr EffectParameter MarbleGraininess{"Graininess", 1, 1000, 20, 600};
+inline constexpr EffectParameter MarbleScale{"Scale", 1, 16, 1, 2};
+inline constexpr EffectParameter MarbleTurbulence{"Turbulence", 1, 256, 4, 128};
+inline constexpr EffectParameterList MarbleParameters{MarbleGraininess, MarbleScale, MarbleTurbulence};
+void RunMarble(EffectImage& a, EffectImage& b, const EffectParams& params);
 
 // The Mandelbrot set over -2.0 .. 1.25 and -1.25i .. 1.25i scaled to A: each
 // pixel gets the palette colour of its number of iterations, 1 to 65; the set

@@ -71,4 +71,11 @@ void CircleMosaic(int size, EffectImage& a, const EffectImage& b)
     a.endPainting();
 }
 
+void RunMosaic(EffectImage& a, EffectImage& b, const EffectParams& params) { Mosaic(params[MosaicRange], a, b); }
+
+void RunCircleMosaic(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    CircleMosaic(params[CircleMosaicRange], a, b);
+}
+
 } // namespace qw

@@ -30,4 +30,16 @@ void Spray(int range, EffectImage& a, const EffectImage& b, EffectRandom& random
     }
 }
 
+void RunColorNoise(EffectImage& a, EffectImage&, const EffectParams& params)
+{
+    EffectRandom random(params.Seed);
+    ColorNoise(params[ColorNoiseRange], a, random);
+}
+
+void RunSpray(EffectImage& a, EffectImage& b, const EffectParams& params)
+{
+    EffectRandom random(params.Seed);
+    Spray(params[SprayRange], a, b, random);
+}
+
 } // namespace qw

@@ -428,10 +428,10 @@ TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     AppState& core = window.editor().Core;
-    EXPECT_TRUE(core.ActiveDocument == -1 || core.ActiveDocument == first->Tag());
+    EXPECT_TRUE(core.ActiveDocument == -1 || core.ActiveDocument == first->recordIndex());
 
     window.mdiArea()->setActiveSubWindow(firstWindow);
-    ASSERT_EQ(core.ActiveDocument, first->Tag());
+    ASSERT_EQ(core.ActiveDocument, first->recordIndex());
     ASSERT_EQ(window.activeDocumentWindow(), first);
     PickCell(core, 2, 0);
     ASSERT_TRUE(first->applyChange([](Canvas& canvas) { PlotPixel(canvas, 9, 9); }));

@@ -5,6 +5,8 @@
 #include "app/EffectCommands.h"
 #include "ui/view/PictureView.h"
 #include "ui/effects/EffectParameterDialog.h"
+#include "effects/Blur.h"
+#include "effects/Distortions.h"
 #include "effects/EffectPipeline.h"
 #include "effects/EffectTable.h"
 
@@ -31,7 +33,7 @@ struct EffectsFixture : EditorFixture, ::testing::Test {
     EffectsFixture()
     {
         TestPicture pattern = samples::PatternedPicture(PictureType::Mic);
-        document.bitmap() = pattern.bitmap();
+        document.applyChange([&](Canvas& canvas) { canvas.Bitmap = pattern.bitmap(); });
     }
 
     void command(const char* name) { window->action(name)->trigger(); }
@@ -97,7 +99,7 @@ TEST_F(EffectsFixture, TheDialogShowsTheEffectsGroupsAtTheirDefaults)
     EXPECT_TRUE(dialog.findChild<QGroupBox*>("Par2")->isHidden());
     dialog.setParameter(0, 30);
     dialog.resetParameter(0);
-    EXPECT_EQ(dialog.parameters().P[0], 17);
+    EXPECT_EQ(dialog.parameters()[GaussianBlurriness], 17);
     dialog.close();
 }
 
@@ -111,8 +113,8 @@ TEST_F(EffectsFixture, PreviewsReplaceEachOtherAndMakeOneUndoStep)
     dialog.setParameter(2, 12);
     EXPECT_TRUE(dialog.previewPending());
     EffectParams changed = FindEffect(38)->defaults();
-    changed.P[0] = 9;
-    changed.P[2] = 12;
+    changed.set(SineWaveUpDownPeaks, 9);
+    changed.set(SineWaveUpDownHeight, 12);
     // The preview starts from the picture as it was before the dialog opened.
     const auto expected = appliedDirectly(38, changed, whole, &before);
     ASSERT_NE(pixels(), before);
@@ -133,7 +135,7 @@ TEST_F(EffectsFixture, RepeatRunsTheLastEffectWithTheSlidersWithoutTheDialog)
     const auto afterDialog = pixels();
 
     EffectParams changed = FindEffect(38)->defaults();
-    changed.P[1] = 20;
+    changed.set(SineWaveLeftRightPeaks, 20);
     const auto expected = appliedDirectly(38, changed, document.selection().Area);
     command("fxRepeat");
     EXPECT_FALSE(dialog.isVisible());
@@ -172,7 +174,6 @@ TEST(EffectMenus, EveryEffectHasItsActionAndMenuEntry)
     for (const EffectSpec& effect : Effects()) {
         const CommandSpec* command = FindCommand(effect.Action);
         ASSERT_NE(command, nullptr) << effect.Action;
-        EXPECT_EQ(command->Tag, effect.Code) << effect.Action;
         EXPECT_EQ(std::string(command->Caption), effect.Caption);
         ASSERT_TRUE(found.count(effect.Action)) << effect.Action;
         EXPECT_EQ(found[effect.Action], effect.Submenu != nullptr ? effect.Submenu : "") << effect.Action;

@@ -204,7 +204,7 @@ TEST(MainWindowUndo, KeepsTheSelectionFrame)
         EditorFixture editor;
         MainWindow& window = *editor.window;
         DocumentWindow* document = editor.newPicture(PictureType::Mic);
-        window.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag);
+        window.toolsWindow()->selectTool(tool);
         const QRect frame(4, 6, 20, 10);
         document->selection() = Selection{frame, true, std::nullopt};
         Stroke(window, 3, 3);
@@ -263,7 +263,7 @@ TEST(MainWindowUndo, ASnapshotThatCannotBeWrittenStopsTheChange)
     MainWindow& window = *editor.window;
     DocumentWindow* document = editor.newPicture(PictureType::Mic);
     // A plain file where the document's snapshot folder would go.
-    QFile blocker(window.privateFolder() + QString("/doc%1").arg(document->Tag()));
+    QFile blocker(window.privateFolder() + QString("/doc%1").arg(document->recordIndex()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 

@@ -80,7 +80,7 @@ struct EditingFixture : EditorFixture {
     Values drawnDirectly(const PictureBitmap& before, const std::function<void(Canvas&)>& draw)
     {
         PictureBitmap copy = before;
-        Canvas canvas = window->editor().Core.canvas(document.Tag(), copy);
+        Canvas canvas = window->editor().Core.canvas(document.recordIndex(), copy);
         draw(canvas);
         return PixelValues(copy);
     }
@@ -223,8 +223,7 @@ TEST(PictureEditing, DeletePaintsTheSelectionAndEndsIt)
 
     EXPECT_EQ(editor.values(), editor.drawnDirectly(before, [&framed](Canvas& c) {
         Selection selection{framed.Area, true, std::nullopt};
-        ToolState tools;
-        SelectFill(c, selection, tools);
+        SelectFill(c, selection);
     }));
     EXPECT_FALSE(editor.document.selection().exists());
     EXPECT_FALSE(editor.enabled("EditCut"));

@@ -3,6 +3,7 @@
 #include "support/TestPicture.h"
 
 #include "effects/EffectPipeline.h"
+#include "effects/Generators.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,10 @@ TEST_F(CliEffectTest, TakesParametersAndARectangle)
 {
     const CliRun run = RunCli({"effect", "marble:900,5", mic, "-o", out, "--seed", "3", "--rect", "10,20,30,40"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EffectParams params{{900, 5, 128, 0}, 3};
+    EffectParams params = FindEffect(37)->defaults();
+    params.set(MarbleGraininess, 900);
+    params.set(MarbleScale, 5);
+    params.Seed = 3;
     const Bytes edited = EditedValues(mic, *FindEffect(37), params, QRect(20, 20, 60, 40));
     EXPECT_EQ(ValuesOf(out), edited);
     EXPECT_NE(edited, ValuesOf(mic));

@@ -156,7 +156,7 @@ TEST(UndoHistory, NumbersItsFilesInARingOfSixteen)
     EXPECT_EQ(files().size(), 16);
 
     // The 17th snapshot goes into the file of the oldest, and no 17th file appears.
-    EXPECT_EQ(QFileInfo(QString::fromStdString(f.history.SnapshotFile(f.history.UndoPos))).fileName(),
+    EXPECT_EQ(QFileInfo(QString::fromStdString(f.history.SnapshotFile(f.history.position()))).fileName(),
               "~qwkundo0.tmp");
     const SnapshotBytes seventeenth = EncodeSnapshot(f.picture.bitmap(), f.picture.doc());
     f.stroke(16);
@@ -247,7 +247,7 @@ TEST(UndoHistory, SnapshotThatCannotBeWrittenChangesNothing)
     TestPicture picture = TestPicture::New(PictureType::Mic);
     UndoHistory history(blocker + "/history"); // a folder inside a plain file cannot exist
     EXPECT_NE(history.SaveUndo(picture.bitmap(), picture.doc()), "");
-    EXPECT_EQ(history.UndoPos, 0);
+    EXPECT_EQ(history.position(), 0);
     EXPECT_FALSE(history.canUndo());
 }
 

@@ -122,20 +122,17 @@ TEST(SelectFill, PaintsTheSelectionOrWithNoneTheWholePicture)
     for (const bool framed : {true, false}) {
         SCOPED_TRACE(framed ? "framed" : "nothing selected");
         TestPicture picture = BlankForDrawing(PictureType::Mic);
-        ToolState tools;
-        tools.CommandCode = 4;
         Selection selection;
         if (framed)
             selection = Framing({2, 1, 4, 1});
         Canvas canvas = picture.canvas();
-        SelectFill(canvas, selection, tools);
+        SelectFill(canvas, selection);
         const Points painted = PaintedPoints(picture);
         if (framed)
             EXPECT_EQ(painted, (Points{{1, 1}, {2, 1}}));
         else
             EXPECT_EQ(painted.size(), std::size_t(160 * 192));
         EXPECT_FALSE(selection.Shown);
-        EXPECT_EQ(tools.CommandCode, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "effects/EffectTable.h"
+#include "effects/Generators.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,19 @@ TEST(EffectTable, EffectsWithParametersHaveADialog)
 
 TEST(EffectTable, DefaultsFillTheGroupsInOrder)
 {
-    EXPECT_EQ(FindEffect(37)->defaults().P, (std::array<int, 4>{600, 2, 128, 0})) << "Graininess, Scale, Turbulence";
-    EXPECT_EQ(FindEffect(38)->defaults().P, (std::array<int, 4>{4, 4, 4, 4}));
-    EXPECT_EQ(FindEffect(12)->defaults().P, (std::array<int, 4>{}));
+    const EffectSpec& marble = *FindEffect(37);
+    std::vector<std::string> captions;
+    for (const EffectParameter& parameter : marble.Parameters)
+        captions.push_back(parameter.Caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Graininess", "Scale", "Turbulence"}));
+    const EffectParams marbleDefaults = marble.defaults();
+    EXPECT_EQ(marbleDefaults[MarbleGraininess], 600);
+    EXPECT_EQ(marbleDefaults[MarbleScale], 2);
+    EXPECT_EQ(marbleDefaults[MarbleTurbulence], 128);
+
+    const EffectParams sineDefaults = FindEffect(38)->defaults();
+    for (const EffectParameter& parameter : FindEffect(38)->Parameters)
+        EXPECT_EQ(sineDefaults[parameter], 4) << parameter.Caption;
 }
 
 } // namespace

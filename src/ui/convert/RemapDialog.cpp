@@ -2,6 +2,7 @@
 
 #include "convert/ColorAdjust.h"
 #include "convert/RegisterSearch.h"
+#include "ui/ClickableImage.h"
 #include "ui/convert/RemapDialogAdjustments.h"
 #include "ui/convert/RemapDialogSwatches.h"
 
@@ -89,12 +90,13 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     sourceLabel_ = MakePictureLabel("Source", {PictureWidth, PictureHeight}, this);
     previewLabel_ = MakePictureLabel("Preview", {PictureWidth, PictureHeight}, this);
 
-    grid_ = new SwatchBox({SwatchGridSide, SwatchGridSide}, {SwatchGridCells, SwatchGridCells}, this);
+    grid_ = new ClickableImage(this, {SwatchCellSize, SwatchCellSize});
     grid_->setObjectName("ColorGrid");
     grid_->CellClicked = [this](QPoint cell) { gridCellClicked(cell); };
     grid_->CellEntered = [this](QPoint cell) { GridHover(cell); };
     for (int strip : {FirstStrip, SecondStrip}) {
-        auto* box = new SwatchBox({SwatchGridSide, SwatchStripHeight}, {SwatchGridCells, 1}, this);
+        // A strip's cells take its whole height, frame line included.
+        auto* box = new ClickableImage(this, {SwatchCellSize, SwatchStripHeight});
         box->setObjectName(strip == FirstStrip ? "FirstStrip" : "SecondStrip");
         box->setToolTip("COLBAK, COLOR0, COLOR1, COLOR2");
         // A hidden strip keeps its place, so the controls below stay put.

@@ -16,7 +16,7 @@ class QThread;
 namespace qw {
 
 class AdjustmentGroup;
-class SwatchBox;
+class ClickableImage;
 
 // Remap Colors: the user picks the Atari picture type for a PC picture,
 // assigns source colours to the type's registers, chooses a dithering and
@@ -79,8 +79,8 @@ private:
 
     QLabel* sourceLabel_;
     QLabel* previewLabel_;
-    SwatchBox* grid_;
-    std::array<SwatchBox*, 2> strips_{};
+    ClickableImage* grid_;
+    std::array<ClickableImage*, 2> strips_{};
     QButtonGroup* fileTypes_;
     QButtonGroup* fits_;
     QButtonGroup* dithers_;

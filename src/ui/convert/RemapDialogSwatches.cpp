@@ -1,6 +1,5 @@
 #include "ui/convert/RemapDialogSwatches.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -74,59 +73,6 @@ void ReplaceHint(QWidget* widget, const QString& text)
         return;
     QToolTip::hideText();
     widget->setToolTip(text);
-}
-
-SwatchBox::SwatchBox(QSize size, QPoint cells, QWidget* parent) : QWidget(parent), cells_(cells)
-{
-    setFixedSize(size);
-    setMouseTracking(true);
-}
-
-void SwatchBox::setImage(QImage image)
-{
-    image_ = std::move(image);
-    update();
-}
-
-void SwatchBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, image_); }
-
-QPoint SwatchBox::cellAt(QPoint position) const
-{
-    // Left of or above the first cell there is none; division alone would say 0.
-    if (position.x() < 0 || position.y() < 0)
-        return NoCell;
-    // A strip's cells take its whole height, frame line included; the last
-    // line and column of the grid belong to no cell.
-    const int rowPitch = height() / cells_.y();
-    const QPoint cell(position.x() / SwatchCellSize, position.y() / rowPitch);
-    if (cell.x() >= cells_.x() || cell.y() >= cells_.y())
-        return NoCell;
-    return cell;
-}
-
-void SwatchBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint cell = cellAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && cell != NoCell && CellClicked)
-        CellClicked(cell);
-}
-
-void SwatchBox::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint cell = cellAt(event->position().toPoint());
-    if (cell == hoveredCell_)
-        return;
-    hoveredCell_ = cell;
-    if (cell != NoCell && CellEntered)
-        CellEntered(cell);
-}
-
-void SwatchBox::leaveEvent(QEvent* event)
-{
-    // Coming back to the same cell must refresh the hint: its colour may have
-    // been reassigned meanwhile.
-    hoveredCell_ = NoCell;
-    QWidget::leaveEvent(event);
 }
 
 } // namespace qw

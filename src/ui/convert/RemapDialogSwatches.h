@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 namespace qw {
 
@@ -37,35 +36,5 @@ QString ColorDescription(Color color, const AtariColors& palette);
 // Replaces a widget's hint; a hint that is showing is taken away first, so
 // that the new text shows when the pointer rests again.
 void ReplaceHint(QWidget* widget, const QString& text);
-
-// Shows a drawn swatch image and reports the cell of 17 x 17 pixels that is
-// clicked or that the pointer enters; points outside the cells count as none.
-class SwatchBox : public QWidget {
-    Q_OBJECT
-
-public:
-    std::function<void(QPoint)> CellClicked;
-    std::function<void(QPoint)> CellEntered;
-
-    SwatchBox(QSize size, QPoint cells, QWidget* parent);
-
-    void setImage(QImage image);
-    const QImage& image() const { return image_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-private:
-    static constexpr QPoint NoCell{-1, -1};
-
-    QPoint cellAt(QPoint position) const;
-
-    QImage image_;
-    QPoint cells_;
-    QPoint hoveredCell_ = NoCell;
-};
 
 } // namespace qw

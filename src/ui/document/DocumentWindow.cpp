@@ -1,16 +1,13 @@
 #include "ui/document/DocumentWindow.h"
 
-#include "app/MainWindow.h"
+#include "document/DocumentOpener.h"
+#include "formats/Rerender.h"
+#include "ui/UserPrompts.h"
+#include "ui/document/DocumentHost.h"
 #include "ui/view/PictureView.h"
-#include "ui/view/ZoomGeometry.h"
-#include "edit/ToolState.h"
-#include "ui/edit/ToolsWindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -19,17 +16,17 @@ namespace {
 
 // Each document keeps its snapshots in a folder of its own inside the private
 // folder of the run; without a private folder there is no undo at all.
-std::string UndoFolder(const MainWindow& main, int tag)
+std::string UndoFolder(const DocumentHost& host, int recordIndex)
 {
-    const QString folder = main.privateFolder();
-    return folder.isEmpty() ? std::string() : QDir(folder).filePath(QString("doc%1").arg(tag)).toStdString();
+    const QString folder = host.privateFolder();
+    return folder.isEmpty() ? std::string() : QDir(folder).filePath(QString("doc%1").arg(recordIndex)).toStdString();
 }
 
 } // namespace
 
-DocumentWindow::DocumentWindow(MainWindow& main, int tag, QWidget* parent)
-    : QWidget(parent), main_(main), tag_(tag), view_(new PictureView(*this)), undo_(UndoFolder(main, tag)),
-      tools_(main.editor().Tools, selection_)
+DocumentWindow::DocumentWindow(DocumentHost& host, int recordIndex, QWidget* parent)
+    : QWidget(parent), host_(host), recordIndex_(recordIndex), view_(new PictureView(*this)),
+      undo_(UndoFolder(host, recordIndex)), tools_(host.editor().Tools, selection_)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
@@ -41,37 +38,29 @@ DocumentWindow::DocumentWindow(MainWindow& main, int tag, QWidget* parent)
 
 DocumentWindow::~DocumentWindow() = default;
 
-DocumentRecord& DocumentWindow::record() const { return main_.editor().Core.Documents[tag_]; }
+DocumentRecord& DocumentWindow::record() const { return host_.editor().Core.Documents[recordIndex_]; }
 
-Canvas DocumentWindow::canvas() { return main_.editor().Core.canvas(tag_, bitmap_); }
+Canvas DocumentWindow::canvas() { return writableCanvas(); }
 
-void DocumentWindow::FormKeyPress(QChar key)
+Canvas DocumentWindow::writableCanvas() { return host_.editor().Core.canvas(recordIndex_, bitmap_); }
+
+ChangeScope DocumentWindow::beginChange(UndoStep undo) { return ChangeScope(*this, undo); }
+
+bool DocumentWindow::applyChange(const std::function<void(Canvas&)>& change)
 {
-    if (key == QChar(0))
-        runCommand();
-    else if (key == '*' || key == '+' || key == '-')
-        zoom(key);
-    else if (key == ' ') {
-        // A click at the pointer, without the mouse.
-        pressAt(mousePos());
-        releaseAt(mousePos(), true);
-    } else if (key == '\r')
-        pickColorAtPointer();
-    else if (const ToolButtonSpec* tool = ToolButtonForKey(key.toLatin1()))
-        main_.toolsWindow()->PaintBrushClick(tool->Tag);
+    ChangeScope scope = beginChange();
+    scope.apply(change);
+    return scope.commit();
 }
 
-void DocumentWindow::zoom(QChar key)
+void DocumentWindow::zoomTo(int zoom)
 {
     DocumentRecord& doc = record();
-    doc.PrevZoom = doc.Zoom; // written even when the request changes nothing
-    const std::optional<int> next = NextZoom(doc.Zoom, key, main_.zoomBox()->currentIndex());
-    if (!next)
-        return;
-    doc.Zoom = static_cast<std::uint8_t>(*next);
+    doc.PrevZoom = doc.Zoom;
+    doc.Zoom = static_cast<std::uint8_t>(zoom);
     showZoomInToolBar();
     view_->zoomChanged();
-    ToolState& tools = main_.editor().Tools;
+    ToolState& tools = host_.editor().Tools;
     tools.ButtonDown = false;
     if (tools.CurrentTool == FloatingPasteTool) {
         // A zoom change drops a floating paste, as the recentring has ended
@@ -81,58 +70,78 @@ void DocumentWindow::zoom(QChar key)
     }
 }
 
-void DocumentWindow::showZoomInToolBar()
+void DocumentWindow::zoomBy(ZoomStep step)
 {
-    if (const std::optional<int> index = IndexOfZoom(record().Zoom)) {
-        QSignalBlocker quiet(main_.zoomBox());
-        main_.zoomBox()->setCurrentIndex(*index);
-    }
+    DocumentRecord& doc = record();
+    if (const std::optional<int> next = NextZoom(doc.Zoom, step))
+        zoomTo(*next);
+    else
+        doc.PrevZoom = doc.Zoom; // written even when the step changes nothing
 }
+
+void DocumentWindow::finishOpening(const PreparedDocument& prepared)
+{
+    FinishDocument(host_.editor().Core, prepared, bitmap_);
+}
+
+void DocumentWindow::makeActive() { ActivateDocument(host_.editor().Core, recordIndex_, bitmap_); }
+
+void DocumentWindow::showZoomInToolBar() { host_.showZoom(record().Zoom); }
 
 void DocumentWindow::fitWindowToPicture() { view_->centrePicture(true); }
 
 void DocumentWindow::hideMarker() { view_->hideMarker(); }
 
+void DocumentWindow::rerender()
+{
+    Canvas target = writableCanvas();
+    Rerender(target);
+    view_->viewport()->update();
+}
+
 void DocumentWindow::endSelection()
 {
     view_->hideMarker();
-    SelectNone(selection_, main_.editor().Tools);
+    SelectNone(selection_, host_.editor().Tools);
     view_->viewport()->update();
-    main_.setSelectionCommandsEnabled(false);
+    host_.setSelectionCommandsEnabled(false);
 }
 
-bool DocumentWindow::SaveUndo()
+bool DocumentWindow::canKeepUndoSteps()
 {
-    const std::string error = undo_.SaveUndo(bitmap_, record());
+    const std::string error = undo_.checkFolder();
+    if (!error.empty())
+        host_.prompts().error(this, "Undo", QString::fromStdString(error));
+    return error.empty();
+}
+
+bool DocumentWindow::keepUndoStep(const PictureBitmap& bitmap, const DocumentRecord& record)
+{
+    const std::string error = undo_.SaveUndo(bitmap, record);
     if (!error.empty()) {
-        main_.prompts().error(this, "Undo", QString::fromStdString(error));
+        host_.prompts().error(this, "Undo", QString::fromStdString(error));
         return false;
     }
-    main_.updateUndoCommands();
-    return true;
-}
-
-bool DocumentWindow::applyChange(const std::function<void(Canvas&)>& change)
-{
-    if (!SaveUndo())
-        return false;
-    Canvas target = canvas();
-    change(target);
-    refreshAfterChange();
+    host_.updateUndoCommands();
     return true;
 }
 
 void DocumentWindow::moveInHistory(HistoryMove move)
 {
     const UndoHistory::Step step = (undo_.*move)(bitmap_, record());
-    main_.updateUndoCommands();
+    host_.updateUndoCommands();
     if (!step.Error.empty())
-        main_.prompts().error(&main_, "Undo", QString::fromStdString(step.Error));
-    if (step.Restored)
-        refreshAfterChange();
+        host_.prompts().error(this, "Undo", QString::fromStdString(step.Error));
+    if (step.Restored) {
+        // The picture now differs from what was last saved.
+        record().Modified = true;
+        showChange();
+    }
 }
 
-void DocumentWindow::refreshAfterChange()
+void DocumentWindow::markSaved() { record().Modified = false; }
+
+void DocumentWindow::showChange()
 {
     // The selection and the pixel cursor survive the change: the refresh
     // below, which chooses the tool again, takes them away.
@@ -141,18 +150,16 @@ void DocumentWindow::refreshAfterChange()
     const QRect selected = selection_.Area;
     const bool selectionShown = selection_.Shown;
 
-    // The picture now differs from what was last saved.
-    record().Modified = true;
     // The status line and the colour grid from the document's tables; the
     // tool windows and the Preview follow.
-    main_.refreshActiveDocument();
+    host_.refreshActiveDocument();
     view_->viewport()->update();
 
     if (markerShown)
         view_->setMarker(marker);
     selection_.Area = selected;
     selection_.Shown = selectionShown;
-    main_.setSelectionCommandsEnabled(main_.editor().Tools.CurrentTool == SelectionTool && selection_.exists());
+    host_.setSelectionCommandsEnabled(host_.editor().Tools.CurrentTool == SelectionTool && selection_.exists());
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
@@ -160,11 +167,10 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     if (record().Modified) {
         // Closing the program asks every document in turn: the question and
         // its Save As are about this one, so it becomes the active picture.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            main_.mdiArea()->setActiveSubWindow(frame);
-        switch (main_.prompts().askSaveChanges(this)) {
+        host_.activateDocument(*this);
+        switch (host_.prompts().askSaveChanges(this)) {
         case UserPrompts::Answer::Cancel: event->ignore(); return;
-        case UserPrompts::Answer::Yes: main_.SaveAsFromWindow(this); break;
+        case UserPrompts::Answer::Yes: host_.saveAs(*this); break;
         case UserPrompts::Answer::No: break;
         }
     }
@@ -175,17 +181,26 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
 void DocumentWindow::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.size() == 1)
-        FormKeyPress(text.front());
-    else
+    if (text.size() != 1) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    const QChar key = text.front();
+    if (key == '+' || key == '-')
+        zoomBy(key == '+' ? ZoomStep::In : ZoomStep::Out);
+    else if (key == ' ')
+        clickAtPointer();
+    else if (key == '\r')
+        pickColorAtPointer();
+    else if (const ToolButtonSpec* button = ToolButtonForKey(key.toLatin1()))
+        host_.selectTool(button->SelectsTool);
 }
 
 void DocumentWindow::wheelEvent(QWheelEvent* event)
 {
     // Turning the wheel away from the user zooms in; a sideways turn does nothing.
     if (const int turn = event->angleDelta().y(); turn != 0)
-        FormKeyPress(turn > 0 ? '+' : '-');
+        zoomBy(turn > 0 ? ZoomStep::In : ZoomStep::Out);
     event->accept();
 }
 

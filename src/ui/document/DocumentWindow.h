@@ -1,10 +1,13 @@
 #pragma once
 
-#include "document/UndoHistory.h"
 #include "core/Canvas.h"
 #include "core/PictureBitmap.h"
+#include "document/UndoHistory.h"
+#include "edit/EditCommand.h"
 #include "edit/PictureTools.h"
 #include "edit/Selection.h"
+#include "ui/document/ChangeScope.h"
+#include "ui/view/ZoomGeometry.h"
 
 #include <QWidget>
 
@@ -12,40 +15,65 @@
 
 namespace qw {
 
-class MainWindow;
+class DocumentHost;
 class PictureView;
 struct EffectSpec;
+struct EffectParams;
 struct DocumentRecord;
+struct PreparedDocument;
 
 // The window of one document: it owns the picture bitmap, shows it through
-// its view and is the one dispatcher of the picture commands (FormKeyPress).
+// its view and runs the picture commands on it. Every change of its picture,
+// registers or changed flag goes through a ChangeScope it opens.
 class DocumentWindow : public QWidget {
     Q_OBJECT
 
 public:
-    DocumentWindow(MainWindow& main, int tag, QWidget* parent = nullptr);
+    DocumentWindow(DocumentHost& host, int recordIndex, QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
-    // Index of the document's record.
-    int Tag() const { return tag_; }
+    // The index of the document's record in the session's table.
+    int recordIndex() const { return recordIndex_; }
     DocumentRecord& record() const;
-    PictureBitmap& bitmap() { return bitmap_; }
+    const PictureBitmap& bitmap() const { return bitmap_; }
 
-    // This document's picture for one change or one look; not to be kept.
+    // This document's picture for a look (saving, exporting, the dropper);
+    // changes go through beginChange.
     Canvas canvas();
     PictureView* view() const { return view_; }
-    MainWindow& mainWindow() const { return main_; }
+    DocumentHost& host() const { return host_; }
 
-    // The key handler every picture command, key and zoom request goes through.
-    void FormKeyPress(QChar key);
+    // The door for changes: open it, change, then commit or roll back.
+    ChangeScope beginChange(UndoStep undo = UndoStep::Take);
+    // A change that is one undo step of its own: false (after telling the
+    // user) when no undo snapshot could be taken; the change is then undone.
+    bool applyChange(const std::function<void(Canvas&)>& change);
 
-    // Shows the document's zoom in the main window's zoom list.
+    // The commands of the Edit and Image menus.
+    void run(EditCommand command);
+    // An effect on the selection, or on the whole picture, which it selects:
+    // as an undo step of its own, or as the latest preview within a scope
+    // left open while its parameters are chosen.
+    void runEffect(const EffectSpec& effect, const EffectParams& params);
+    void runEffect(const EffectSpec& effect, const EffectParams& params, ChangeScope& scope);
+    // The zoom list's choice, and a step of the wheel or the '+' and '-' keys.
+    void zoomTo(int zoom);
+    void zoomBy(ZoomStep step);
+
+    // The steps of opening once the window exists: the picture filled and,
+    // for a file, rendered from what its reader read.
+    void finishOpening(const PreparedDocument& prepared);
+    // Makes this the session's active document, its colour grid built.
+    void makeActive();
+
+    // Shows the document's zoom in the tool bar's zoom list.
     void showZoomInToolBar();
-
     // Makes the window just large enough for the picture when it fits.
     void fitWindowToPicture();
-
     void hideMarker();
+    // The picture drawn again from its pixel values, with the current
+    // registers and palette: after a palette change it is no picture change.
+    void rerender();
 
     // The selection and the tools that draw on this picture.
     Selection& selection() { return selection_; }
@@ -68,17 +96,12 @@ public:
     UndoHistory& undo() { return undo_; }
     bool canUndo() const { return undo_.canUndo(); }
     bool canRedo() const { return undo_.canRedo(); }
-
-    // The one way the picture or its colours change: an undo snapshot, the
-    // change, then the document marked modified and the status line, the
-    // tool windows, the Preview and the view refreshed, always in that order.
-    // False (after telling the user) when no snapshot could be taken; the
-    // change is then not made.
-    bool applyChange(const std::function<void(Canvas&)>& change);
-
     // Undo and Redo: a step through the history, refreshed as a change is.
     using HistoryMove = UndoHistory::Step (UndoHistory::*)(PictureBitmap&, DocumentRecord&);
     void moveInHistory(HistoryMove move);
+
+    // The picture now matches a file just written.
+    void markSaved();
 
 signals:
     void closed();
@@ -90,16 +113,24 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void zoom(QChar key);
+    friend class ChangeScope;
+
+    // What the open ChangeScope uses: the picture to write, the refresh
+    // after a change, and the undo step of the state it opened on.
+    Canvas writableCanvas();
+    // Whether the history can keep a step; tells the user when not.
+    bool canKeepUndoSteps();
+    void showChange();
+    bool keepUndoStep(const PictureBitmap& bitmap, const DocumentRecord& record);
+
     QPoint picturePositionAt(QPoint pointer) const;
     // One gesture of the current tool, at picture positions: the press, and
     // the end with a click when the button came up over the picture.
     void pressAt(QPoint at);
     void releaseAt(QPoint at, bool click);
+    // Space: a click at the pointer, without the mouse.
+    void clickAtPointer();
 
-    // The menu commands (key #0) by the code in CommandCode.
-    void runCommand();
-    void chooseTool(Tool tool);
     void selectAll();
     void copyToClipboard(bool cut);
     void pasteFromClipboard();
@@ -107,18 +138,16 @@ private:
     // picture, which they select as Select All does, tool included.
     void changeSelection(const std::function<void(Canvas&)>& change);
     void pickColorAtPointer();
-    // An effect on the selection, or on the whole picture, which it selects.
-    void FX(const EffectSpec& effect);
-    bool SaveUndo();
-    void refreshAfterChange();
 
-    MainWindow& main_;
-    int tag_;
+    DocumentHost& host_;
+    int recordIndex_;
     PictureBitmap bitmap_;
     PictureView* view_ = nullptr;
     UndoHistory undo_;
     Selection selection_;
     PictureTools tools_;
+    // The stroke being drawn, from the press to the release.
+    std::optional<ChangeScope> gesture_;
 };
 
 } // namespace qw

@@ -1,17 +1,11 @@
-// The Edit, Image and Effects commands of a document window: they arrive as
-// the key #0 with their code in CommandCode.
-#include "app/CommandTable.h"
-#include "ui/document/DocumentWindow.h"
-#include "app/EffectCommands.h"
-#include "app/MainWindow.h"
-#include "ui/view/PictureView.h"
+// The Edit, Image and Effects commands of a document window, each a typed
+// call that the menus, the tool bar, Repeat and the keys all make.
 #include "edit/ClipboardPicture.h"
 #include "edit/PickColor.h"
-#include "ui/edit/ToolsWindow.h"
-#include "ui/effects/EffectParameterDialog.h"
 #include "effects/EffectPipeline.h"
-#include "effects/EffectRandom.h"
-#include "ui/palette/PalettesWindow.h"
+#include "ui/document/DocumentHost.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/view/PictureView.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,65 +14,67 @@
 
 namespace qw {
 
-void DocumentWindow::runCommand()
+void DocumentWindow::run(EditCommand command)
 {
-    ToolState& tools = main_.editor().Tools;
-    const int code = tools.CommandCode;
+    ToolState& tools = host_.editor().Tools;
+    if (command == EditCommand::Paste) // a paste floats under the selection tool, whatever tool drew before
+        host_.selectTool(SelectionTool);
     const bool selecting = tools.CurrentTool == SelectionTool;
-    if ((selecting || tools.CurrentTool == FloatingPasteTool) && code == SelectNoneCode) {
-        endSelection();
-        tools.CurrentTool = SelectionTool;
-        return;
-    }
     // The clipboard commands belong to the selection tool; with a drawing
-    // tool they are ignored (Paste has chosen the selection tool already).
-    auto enabled = [this](const char* name) { return main_.action(name)->isEnabled(); };
-    if (selecting && code == CopyCode && enabled("EditCopy"))
-        copyToClipboard(false);
-    else if (selecting && code == CutCode && enabled("EditCut"))
-        copyToClipboard(true);
-    else if (selecting && code == PasteCode && enabled("EditPaste"))
-        pasteFromClipboard();
-
-    switch (code) {
-    case SelectAllCode: selectAll(); break;
-    case DeleteCode: changeSelection([&](Canvas& target) { SelectFill(target, selection_, tools); }); break;
-    case FlipCode: changeSelection([this](Canvas& target) { Flip(target.Bitmap, selection_); }); break;
-    case MirrorCode: changeSelection([this](Canvas& target) { Mirror(target.Bitmap, selection_); }); break;
-    default:
-        if (const EffectSpec* effect = FindEffect(code); effect != nullptr && code > MirrorCode)
-            FX(*effect);
+    // tool they are ignored.
+    auto enabled = [this](const char* name) { return host_.action(name)->isEnabled(); };
+    switch (command) {
+    case EditCommand::SelectNone:
+        if (selecting || tools.CurrentTool == FloatingPasteTool) {
+            endSelection();
+            tools.CurrentTool = SelectionTool;
+        }
         break;
+    case EditCommand::Copy:
+        if (selecting && enabled("EditCopy"))
+            copyToClipboard(false);
+        break;
+    case EditCommand::Cut:
+        if (selecting && enabled("EditCut"))
+            copyToClipboard(true);
+        break;
+    case EditCommand::Paste:
+        if (selecting && enabled("EditPaste"))
+            pasteFromClipboard();
+        break;
+    case EditCommand::SelectAll: selectAll(); break;
+    case EditCommand::Delete:
+        changeSelection([this](Canvas& target) { SelectFill(target, selection_); });
+        break;
+    case EditCommand::Flip: changeSelection([this](Canvas& target) { Flip(target.Bitmap, selection_); }); break;
+    case EditCommand::Mirror: changeSelection([this](Canvas& target) { Mirror(target.Bitmap, selection_); }); break;
     }
 }
 
-void DocumentWindow::FX(const EffectSpec& effect)
+void DocumentWindow::runEffect(const EffectSpec& effect, const EffectParams& params)
 {
-    EffectCommands& effects = main_.effects();
-    // While the dialog is open its previews replace each other: the whole
-    // series is one undo step.
-    if (!effects.dialog().isVisible() && !SaveUndo())
+    ChangeScope scope = beginChange();
+    runEffect(effect, params, scope);
+    scope.commit();
+}
+
+void DocumentWindow::runEffect(const EffectSpec& effect, const EffectParams& params, ChangeScope& scope)
+{
+    if (!scope.isOpen())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Each run within one scope starts from the picture it opened on, so
+    // that previews replace each other rather than pile up.
+    scope.restart();
     if (!selection_.exists())
         selectAll();
-    if (effects.askParameters() && effect.hasDialog())
-        effects.openDialog(effect, *this);
-    EffectParams params = effect.hasDialog() ? effects.dialog().parameters() : effect.defaults();
-    params.Seed = ClockSeed();
-    Canvas target = canvas();
-    ApplyEffect(target, effect, params, selection_);
-    refreshAfterChange();
-    QGuiApplication::restoreOverrideCursor();
+    scope.apply([&](Canvas& target) { ApplyEffect(target, effect, params, selection_); });
 }
-
-void DocumentWindow::chooseTool(Tool tool) { main_.toolsWindow()->PaintBrushClick(ToolButtonFor(tool)->Tag); }
 
 void DocumentWindow::selectAll()
 {
-    chooseTool(SelectionTool);
+    host_.selectTool(SelectionTool);
     SelectAll(selection_, bitmap_);
-    main_.setSelectionCommandsEnabled(selection_.exists());
+    host_.setSelectionCommandsEnabled(selection_.exists());
     view_->viewport()->update();
 }
 
@@ -94,7 +90,7 @@ void DocumentWindow::copyToClipboard(bool cut)
         copy(target);
     }
     QGuiApplication::clipboard()->setMimeData(ClipboardData(copied).release());
-    main_.action("EditPaste")->setEnabled(true);
+    host_.action("EditPaste")->setEnabled(true);
 }
 
 void DocumentWindow::pasteFromClipboard()
@@ -103,15 +99,15 @@ void DocumentWindow::pasteFromClipboard()
     std::optional<PictureBitmap> picture = data != nullptr ? PictureToPaste(*data, canvas()) : std::nullopt;
     if (!picture)
         return;
-    Paste(selection_, main_.editor().Tools, record(), std::move(*picture), mousePos());
-    main_.action("EditSelectNone")->setEnabled(true);
+    Paste(selection_, host_.editor().Tools, record(), std::move(*picture), mousePos());
+    host_.action("EditSelectNone")->setEnabled(true);
     view_->viewport()->update();
 }
 
 void DocumentWindow::changeSelection(const std::function<void(Canvas&)>& change)
 {
     if (!selection_.Shown)
-        chooseTool(SelectionTool);
+        host_.selectTool(SelectionTool);
     applyChange(change);
 }
 
@@ -120,7 +116,7 @@ void DocumentWindow::pickColorAtPointer()
     // Choosing a colour changes no pixel: no undo step.
     Canvas target = canvas();
     PickColor(target, mousePos());
-    main_.palettesWindow()->refresh();
+    host_.refreshPalettes();
 }
 
 } // namespace qw

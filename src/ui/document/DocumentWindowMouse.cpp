@@ -1,14 +1,11 @@
 // The mouse on a document's picture: each gesture goes to the tool that
-// CurrentTool names at that moment, the picture changes through applyChange
-// so that every stroke is one undo step.
-#include "ui/document/DocumentWindow.h"
-
-#include "app/MainWindow.h"
-#include "ui/view/PictureView.h"
-#include "ui/view/PreviewWindow.h"
-#include "ui/view/ZoomGeometry.h"
+// CurrentTool names at that moment, and is one change scope from the press
+// to the release, so that every stroke is one undo step.
 #include "core/DocumentRecord.h"
-#include "ui/palette/PalettesWindow.h"
+#include "ui/document/DocumentHost.h"
+#include "ui/document/DocumentWindow.h"
+#include "ui/view/PictureView.h"
+#include "ui/view/ZoomGeometry.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -29,13 +26,15 @@ void DocumentWindow::pictureMouseMove(QPoint pointer)
 {
     // The position is taken before a drag past the edge scrolls the view.
     const QPoint image = pointer - view_->imageRect().topLeft();
-    ToolState& tools = main_.editor().Tools;
-    if (tools.ButtonDown)
+    const bool dragging = host_.editor().Tools.ButtonDown;
+    if (dragging)
         view_->scrollWhileDragging(pointer);
     view_->followPointer(image);
-    if (!tools.ButtonDown)
+    if (!dragging)
         return;
-    Canvas target = canvas();
+    // A floating paste follows the pointer with no button held and no
+    // gesture open: it moves over the picture without changing it.
+    Canvas target = gesture_ ? gesture_->canvas() : canvas();
     const ChangedArea changed = tools_.current().move(target, mousePos());
     if (!changed)
         view_->viewport()->update();
@@ -50,32 +49,46 @@ void DocumentWindow::pictureMouseRelease(QPoint pointer)
 
 void DocumentWindow::pressAt(QPoint at)
 {
-    ToolState& tools = main_.editor().Tools;
-    tools.ButtonDown = true;
-    if (tools.CurrentTool == SelectionTool) {
-        // Framing an area changes no pixel: no undo step for it.
-        record().Modified = true;
-        Canvas target = canvas();
+    ToolState& tools = host_.editor().Tools;
+    // Framing an area changes no pixel: no undo step for it, though the
+    // document counts as changed.
+    const bool framing = tools.CurrentTool == SelectionTool;
+    gesture_.emplace(beginChange(framing ? UndoStep::None : UndoStep::Take));
+    tools.ButtonDown = gesture_->isOpen();
+    if (!gesture_->isOpen())
+        gesture_.reset(); // without a snapshot the gesture is not made
+    else if (framing) {
+        Canvas target = gesture_->canvas();
         tools_.current().press(target, at);
-    } else if (!applyChange([&](Canvas& target) { tools_.current().press(target, at); })) {
-        tools.ButtonDown = false; // without a snapshot the gesture is not made
+    } else {
+        gesture_->apply([&](Canvas& target) { tools_.current().press(target, at); });
     }
     view_->viewport()->update();
 }
 
 void DocumentWindow::releaseAt(QPoint at, bool click)
 {
-    ToolState& tools = main_.editor().Tools;
-    if (click) {
-        Canvas target = canvas();
+    ToolState& tools = host_.editor().Tools;
+    if (gesture_ && click) {
+        Canvas target = gesture_->canvas();
         tools_.current().click(target, at);
     }
     tools_.current().release();
+    if (gesture_) {
+        gesture_->commit();
+        gesture_.reset();
+    }
     tools.ButtonDown = false;
-    main_.previewWindow()->refresh();
+    host_.refreshPreview();
     view_->viewport()->update();
-    main_.palettesWindow()->refresh(); // the dropper chose new colours
-    main_.setSelectionCommandsEnabled(tools.CurrentTool == SelectionTool && selection_.exists());
+    host_.refreshPalettes(); // the dropper chose new colours
+    host_.setSelectionCommandsEnabled(tools.CurrentTool == SelectionTool && selection_.exists());
+}
+
+void DocumentWindow::clickAtPointer()
+{
+    pressAt(mousePos());
+    releaseAt(mousePos(), true);
 }
 
 void DocumentWindow::keyReleaseEvent(QKeyEvent* event)

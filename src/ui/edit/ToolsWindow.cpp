@@ -37,7 +37,6 @@ ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(paren
     for (const ToolButtonSpec& item : ToolButtons()) {
         auto* button = new QToolButton(this);
         button->setObjectName(item.Name);
-        button->setProperty("Tag", item.Tag);
         button->setFixedSize(ButtonSize, ButtonSize);
         button->move(Margin, top);
         button->setIcon(ToolIcon(item.SelectsTool));
@@ -50,7 +49,7 @@ ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(paren
         // behind it; the face takes the mark's colour instead.
         button->setPalette(green);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, tag = item.Tag] { PaintBrushClick(tag); });
+        connect(button, &QToolButton::clicked, this, [this, tool = item.SelectsTool] { selectTool(tool); });
         buttons_.push_back(button);
         top += ButtonSize;
     }
@@ -59,22 +58,23 @@ ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(paren
     connect(editor.action("ViewTools"), &QAction::triggered, this, &QWidget::setVisible);
 }
 
-QToolButton* ToolsWindow::button(int tag) const
+QToolButton* ToolsWindow::button(Tool tool) const
 {
-    for (QToolButton* button : buttons_)
-        if (button->property("Tag").toInt() == tag)
-            return button;
+    const auto buttons = ToolButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].SelectsTool == tool)
+            return buttons_[i];
     return nullptr;
 }
 
-void ToolsWindow::PaintBrushClick(int tag)
+void ToolsWindow::selectTool(Tool tool)
 {
     ToolState& tools = editor_.editor().Tools;
     if (tools.CurrentTool == SelectionTool || tools.CurrentTool == FloatingPasteTool)
         endSelection();
     for (QToolButton* button : buttons_)
         button->setAutoRaise(true);
-    const ToolButtonSpec* item = ToolButtonWithTag(tag);
+    const ToolButtonSpec* item = ToolButtonFor(tool);
     if (item == nullptr)
         return;
 
@@ -87,7 +87,7 @@ void ToolsWindow::PaintBrushClick(int tag)
             editor_.hideSelectionMarker();
         record->Tool = tools.CurrentTool;
     }
-    QToolButton* sender = button(tag);
+    QToolButton* sender = button(tool);
     currentMark_->move(sender->pos());
     sender->setAutoRaise(false);
 
@@ -109,8 +109,8 @@ void ToolsWindow::RestoreTool()
     const DocumentRecord* record = editor_.activeRecord();
     if (record == nullptr)
         return;
-    if (const ToolButtonSpec* item = ToolButtonFor(static_cast<Tool>(record->Tool)))
-        PaintBrushClick(item->Tag);
+    if (ToolButtonFor(static_cast<Tool>(record->Tool)) != nullptr)
+        selectTool(static_cast<Tool>(record->Tool));
 }
 
 bool ToolsWindow::event(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/ToolState.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -22,15 +24,15 @@ public:
     ToolsWindow(EditorContext& editor, QWidget* parent);
 
     // The click of every tool button, and the way the key letters and the
-    // edit commands choose a tool: selects the tool of the button with this
-    // tag. Any running selection or floating paste ends first.
-    void PaintBrushClick(int tag);
+    // edit commands choose a tool. Any running selection or floating paste
+    // ends first.
+    void selectTool(Tool tool);
 
     // Selects the active document's remembered tool again, as its button
     // would; a remembered floating paste is not brought back.
     void RestoreTool();
 
-    QToolButton* button(int tag) const;
+    QToolButton* button(Tool tool) const;
 
 protected:
     bool event(QEvent* event) override;

@@ -17,7 +17,7 @@ EffectParameterDialog::EffectParameterDialog(QWidget* parent) : QDialog(parent)
     setObjectName("EffectsParameter");
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(groups_.size()); ++i) {
         Group& group = groups_[i];
         group.Box = new QGroupBox(this);
         group.Box->setObjectName(QString("Par%1").arg(i + 1));
@@ -52,13 +52,14 @@ void EffectParameterDialog::showFor(const EffectSpec& effect)
 {
     previewTimer_.stop();
     setWindowTitle(effect.DialogTitle);
-    for (int i = 0; i < 4; ++i) {
+    parameters_ = effect.Parameters;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
         Group& group = groups_[i];
-        const bool shown = i < static_cast<int>(effect.Parameters.size());
+        const bool shown = i < parameters_.size();
         group.Box->setVisible(shown);
         if (!shown)
             continue;
-        const EffectParameter& parameter = effect.Parameters[i];
+        const EffectParameter& parameter = parameters_[i];
         group.Box->setTitle(parameter.Caption);
         // Setting up the group is no change of the user's: no preview for it.
         const QSignalBlocker quietSlider(group.Slider);
@@ -76,9 +77,9 @@ void EffectParameterDialog::showFor(const EffectSpec& effect)
 
 EffectParams EffectParameterDialog::parameters() const
 {
-    EffectParams params;
-    for (int i = 0; i < 4; ++i)
-        params.P[i] = groups_[i].Slider->value();
+    EffectParams params(parameters_);
+    for (std::size_t i = 0; i < parameters_.size(); ++i)
+        params.set(parameters_[i], groups_[i].Slider->value());
     return params;
 }
 

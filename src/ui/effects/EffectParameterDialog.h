@@ -32,7 +32,7 @@ public:
     // Sets the dialog up for an effect, at its defaults, and shows it.
     void showFor(const EffectSpec& effect);
 
-    // P1 to P4 as the sliders stand.
+    // The effect's parameters as the sliders stand.
     EffectParams parameters() const;
 
     void setParameter(int group, int value);
@@ -54,7 +54,8 @@ private:
     };
     void sliderChanged(int group);
 
-    std::array<Group, 4> groups_;
+    std::array<Group, EffectParameterList::Capacity> groups_;
+    EffectParameterList parameters_; // those of the effect shown
     QTimer previewTimer_;
 };
 

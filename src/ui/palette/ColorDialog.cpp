@@ -1,5 +1,6 @@
 #include "ui/palette/ColorDialog.h"
 
+#include "ui/ClickableImage.h"
 #include "ui/palette/ColorValueGroup.h"
 #include "palette/PaletteImages.h"
 #include "ui/palette/PaletteWidgets.h"
@@ -17,12 +18,12 @@ ColorDialog::ColorDialog(const AtariColors& palette, std::uint8_t chosen, QWidge
     // The frame is a child of the grid's holder, so that it can stand one
     // pixel outside the grid's edge cells.
     auto* holder = new QWidget(this);
-    grid_ = new PaletteImageBox(holder);
+    grid_ = new ClickableImage(holder, {PaletteCellSize, PaletteCellSize});
     grid_->setObjectName("Colors");
     grid_->move(1, 1);
     grid_->setImage(DrawAtariColorGrid(palette, holder->palette().color(QPalette::Window)));
     holder->setFixedSize(grid_->size() + QSize(2, 2));
-    grid_->Clicked = [this](QPoint at) { CellClick(at.x() / PaletteCellSize, at.y() / PaletteCellSize); };
+    grid_->CellClicked = [this](QPoint cell) { CellClick(cell.x(), cell.y()); };
     frame_ = new CellSelectionFrame(holder);
 
     values_ = new ColorValueGroup(this);

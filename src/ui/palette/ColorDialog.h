@@ -10,8 +10,8 @@
 namespace qw {
 
 class CellSelectionFrame;
+class ClickableImage;
 class ColorValueGroup;
-class PaletteImageBox;
 
 // The chooser of an Atari colour: the palette's even luminances by hue. Each
 // click is handed on at once (ColorClicked), so that the picture shows the
@@ -35,7 +35,7 @@ protected:
 private:
     const AtariColors& palette_;
     std::uint8_t chosen_;
-    PaletteImageBox* grid_;
+    ClickableImage* grid_;
     CellSelectionFrame* frame_;
     ColorValueGroup* values_;
 };

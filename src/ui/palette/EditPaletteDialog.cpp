@@ -1,6 +1,7 @@
 #include "ui/palette/EditPaletteDialog.h"
 
 #include "formats/PictureKinds.h"
+#include "ui/ClickableImage.h"
 #include "ui/palette/ColorDialog.h"
 #include "ui/palette/ColorValueGroup.h"
 #include "palette/PaletteImages.h"
@@ -38,22 +39,23 @@ EditPaletteDialog::EditPaletteDialog(DocumentRecord& doc, const AtariColors& pal
     const int left = 1 + (strips_.Second > 0 ? PaletteCellSize + Gap : 0);
     const int top = 1 + PaletteCellSize + Gap;
 
-    firstStrip_ = new PaletteImageBox(holder);
+    const QSize cellSize(PaletteCellSize, PaletteCellSize);
+    firstStrip_ = new ClickableImage(holder, cellSize);
     firstStrip_->setObjectName("FirstStrip");
     firstStrip_->move(left, 1);
-    firstStrip_->Clicked = [this](QPoint at) { FirstStripClick(at.x() / PaletteCellSize); };
-    firstStrip_->DoubleClicked = [this](QPoint at) { EditRegister(static_cast<std::uint8_t>(at.x() / PaletteCellSize)); };
+    firstStrip_->CellClicked = [this](QPoint cell) { FirstStripClick(cell.x()); };
+    firstStrip_->CellDoubleClicked = [this](QPoint cell) { EditRegister(static_cast<std::uint8_t>(cell.x())); };
     if (strips_.Second > 0) {
-        secondStrip_ = new PaletteImageBox(holder);
+        secondStrip_ = new ClickableImage(holder, cellSize);
         secondStrip_->setObjectName("SecondStrip");
         secondStrip_->move(1, top);
-        secondStrip_->Clicked = [this](QPoint at) { SecondStripClick(at.y() / PaletteCellSize); };
-        secondStrip_->DoubleClicked = [this](QPoint at) {
-            EditRegister(static_cast<std::uint8_t>(SecondTableSlot + at.y() / PaletteCellSize));
+        secondStrip_->CellClicked = [this](QPoint cell) { SecondStripClick(cell.y()); };
+        secondStrip_->CellDoubleClicked = [this](QPoint cell) {
+            EditRegister(static_cast<std::uint8_t>(SecondTableSlot + cell.y()));
         };
     }
     if (strips_.ShowsGrid) {
-        cells_ = new PaletteImageBox(holder);
+        cells_ = new ClickableImage(holder);
         cells_->setObjectName("Cells");
         cells_->move(left, top);
     }

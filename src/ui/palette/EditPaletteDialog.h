@@ -15,8 +15,8 @@ class QFrame;
 namespace qw {
 
 class CellSelectionFrame;
+class ClickableImage;
 class ColorValueGroup;
-class PaletteImageBox;
 
 // The registers of the active picture as strips of cells: a click selects a
 // register and shows its value, a double-click opens the Color dialog on it.
@@ -57,9 +57,9 @@ private:
     const RegisterStrips strips_;
     std::uint8_t selected_ = 0;
 
-    PaletteImageBox* firstStrip_ = nullptr;
-    PaletteImageBox* secondStrip_ = nullptr;
-    PaletteImageBox* cells_ = nullptr;
+    ClickableImage* firstStrip_ = nullptr;
+    ClickableImage* secondStrip_ = nullptr;
+    ClickableImage* cells_ = nullptr;
     QFrame* cellsFrame_ = nullptr;
     CellSelectionFrame* frame_ = nullptr;
     ColorValueGroup* values_ = nullptr;

@@ -2,38 +2,9 @@
 
 #include "palette/PaletteImages.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace qw {
-
-void PaletteImageBox::setImage(QImage image)
-{
-    image_ = std::move(image);
-    setFixedSize(image_.size());
-    update();
-}
-
-void PaletteImageBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, image_); }
-
-void PaletteImageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && rect().contains(at) && Clicked)
-        Clicked(at);
-}
-
-void PaletteImageBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && DoubleClicked)
-        DoubleClicked(event->position().toPoint());
-}
-
-void PaletteImageBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (Moved)
-        Moved(event->position().toPoint());
-}
 
 CellSelectionFrame::CellSelectionFrame(QWidget* parent) : QWidget(parent)
 {

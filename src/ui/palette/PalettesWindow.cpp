@@ -4,6 +4,7 @@
 #include "core/PixelModel.h"
 #include "formats/PictureKinds.h"
 #include "palette/PaletteImages.h"
+#include "ui/ClickableImage.h"
 #include "ui/palette/PaletteWidgets.h"
 
 #include <QAction>
@@ -51,27 +52,22 @@ PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget
     bevel_ = new QFrame(this);
     bevel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    grid_ = new PaletteImageBox(this);
+    grid_ = new ClickableImage(this, {PaletteCellSize, PaletteCellSize});
     grid_->setObjectName("Grid");
-    grid_->setMouseTracking(true);
-    grid_->Clicked = [this](QPoint at) {
-        // Left of or above the grid there is no cell; division alone would say 0.
-        if (at.x() >= 0 && at.y() >= 0)
-            CellClick(at.x() / PaletteCellSize, at.y() / PaletteCellSize);
-    };
-    grid_->Moved = [this](QPoint at) { showCellHint(at); };
-    grid_->DoubleClicked = [this](QPoint) {
+    grid_->CellClicked = [this](QPoint cell) { CellClick(cell.x(), cell.y()); };
+    grid_->CellEntered = [this](QPoint cell) { showCellHint(cell); };
+    grid_->CellDoubleClicked = [this](QPoint) {
         if (QAction* editPalette = editor_.action("EditPalette"); editPalette->isEnabled())
             editPalette->trigger();
     };
 
     const char* names[3] = {"Both Layers Color", "First Layer Color", "Second Layer Color"};
     for (int i = 0; i < 3; ++i) {
-        auto* box = new PaletteImageBox(this);
+        auto* box = new ClickableImage(this);
         box->setObjectName(QString(names[i]).remove(' '));
         box->setToolTip(names[i]);
         box->setCursor(Qt::PointingHandCursor);
-        box->Clicked = [this, i](QPoint) { LayerBoxClick(static_cast<LayerBox>(i)); };
+        box->CellClicked = [this, i](QPoint) { LayerBoxClick(static_cast<LayerBox>(i)); };
         boxes_[i] = box;
     }
     selectionFrame_ = new CellSelectionFrame(this);
@@ -170,10 +166,9 @@ void PalettesWindow::drawLayerBoxes(LayerBox checked)
     }
 }
 
-void PalettesWindow::showCellHint(QPoint position)
+void PalettesWindow::showCellHint(QPoint cell)
 {
-    const QPoint cell(position.x() / PaletteCellSize, position.y() / PaletteCellSize);
-    if (cell == hintCell_ || position.x() < 0 || position.y() < 0 || cell.x() > 15 || cell.y() > 15)
+    if (cell == hintCell_)
         return;
     hintCell_ = cell;
     const Color color = editor_.editor().Core.Grid.CellColors[cell.y() * 16 + cell.x()];

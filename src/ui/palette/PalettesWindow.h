@@ -8,7 +8,7 @@ namespace qw {
 
 class EditorContext;
 class CellSelectionFrame;
-class PaletteImageBox;
+class ClickableImage;
 
 // The colour grid of the active picture's kind, where the drawing colours and
 // the layer to draw on are chosen.
@@ -39,14 +39,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showCellHint(QPoint position);
+    void showCellHint(QPoint cell);
     void drawLayerBoxes(LayerBox checked);
 
     EditorContext& editor_;
     QFrame* bevel_ = nullptr;
-    PaletteImageBox* grid_ = nullptr;
+    ClickableImage* grid_ = nullptr;
     CellSelectionFrame* selectionFrame_ = nullptr;
-    PaletteImageBox* boxes_[3] = {}; // by LayerBox
+    ClickableImage* boxes_[3] = {}; // by LayerBox
     QPoint hintCell_{-1, -1};
 };
 

@@ -1,8 +1,7 @@
 #include "ui/view/PictureView.h"
 
 #include "ui/document/DocumentWindow.h"
-#include "app/MainWindow.h"
-#include "ui/view/PreviewWindow.h"
+#include "ui/document/DocumentHost.h"
 #include "ui/view/ZoomGeometry.h"
 #include "ui/view/ZoomedPicture.h"
 #include "core/DocumentRecord.h"
@@ -91,7 +90,7 @@ bool PictureView::fitsIntoMainWindow() const
     const QMdiSubWindow* window = subWindow();
     if (window == nullptr || (window->windowState() & MaximisedOrMinimised))
         return false;
-    const QSize area = document_.mainWindow().Area().size();
+    const QSize area = document_.host().Area().size();
     const QSize picture = pictureSize();
     return picture.width() <= area.width() && picture.height() <= area.height();
 }
@@ -106,7 +105,7 @@ void PictureView::centre(bool resize, int scrollZoom)
     updateScrollRanges();
     setScrollPosition(kept);
     // A selection frame does not follow the picture to its new place: it ends.
-    if (document_.mainWindow().editor().Tools.CurrentTool == SelectionTool)
+    if (document_.host().editor().Tools.CurrentTool == SelectionTool)
         document_.endSelection();
     viewport()->update();
 }
@@ -115,7 +114,7 @@ void PictureView::zoomChanged()
 {
     centrePicture(false);
     const int zoom = document_.record().Zoom;
-    if (zoom >= GridZoom && document_.mainWindow().editor().Tools.CurrentTool < SelectionTool)
+    if (zoom >= GridZoom && document_.host().editor().Tools.CurrentTool < SelectionTool)
         showPixelCursor();
     else
         hideMarker(); // no pixel cursor
@@ -125,7 +124,7 @@ void PictureView::zoomChanged()
 
 bool PictureView::gridShown() const
 {
-    return document_.record().Zoom >= GridZoom && document_.mainWindow().action("ViewGrid")->isChecked();
+    return document_.record().Zoom >= GridZoom && document_.host().action("ViewGrid")->isChecked();
 }
 
 void PictureView::ShowGrid() { viewport()->update(); }
@@ -158,16 +157,16 @@ void PictureView::followPointer(QPoint image)
 {
     const DocumentRecord& doc = document_.record();
     pointer_ = PicturePosition(image, doc.Zoom, doc.Width, doc.Height);
-    document_.mainWindow().setStatusText(1, PointerStatusText(pointer_));
-    if (doc.Zoom >= GridZoom && document_.mainWindow().editor().Tools.CurrentTool < SelectionTool)
+    document_.host().setStatusText(1, PointerStatusText(pointer_));
+    if (doc.Zoom >= GridZoom && document_.host().editor().Tools.CurrentTool < SelectionTool)
         showPixelCursor();
 }
 
 void PictureView::followPreview()
 {
-    MainWindow& main = document_.mainWindow();
-    if (main.previewWindow() != nullptr && main.activeDocumentWindow() == &document_)
-        main.previewWindow()->SetActiveAreaMarker();
+    DocumentHost& host = document_.host();
+    if (host.activeDocumentWindow() == &document_)
+        host.followPreviewFrame();
 }
 
 bool PictureView::event(QEvent* event)
@@ -241,7 +240,7 @@ void PictureView::mousePressEvent(QMouseEvent* event)
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     // Only the active document follows the pointer, not one it passes over.
-    if (document_.mainWindow().activeDocumentWindow() == &document_)
+    if (document_.host().activeDocumentWindow() == &document_)
         document_.pictureMouseMove(event->position().toPoint());
 }
 
@@ -275,7 +274,7 @@ void PictureView::paintEvent(QPaintEvent* event)
         PaintMarkerFrame(painter, {image.topLeft(), 1}, marker_, false);
     // The tool in use belongs to the active document; the others show none
     // of its frames.
-    if (document_.mainWindow().activeDocumentWindow() == &document_)
+    if (document_.host().activeDocumentWindow() == &document_)
         document_.tools().current().paintOverlay(painter, {image.topLeft(), doc.Zoom});
 }
 

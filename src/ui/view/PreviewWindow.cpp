@@ -1,7 +1,7 @@
 #include "ui/view/PreviewWindow.h"
 
 #include "ui/document/DocumentWindow.h"
-#include "app/MainWindow.h"
+#include "ui/document/DocumentHost.h"
 #include "ui/view/PictureView.h"
 #include "ui/view/ZoomGeometry.h"
 #include "core/DocumentRecord.h"
@@ -16,17 +16,16 @@
 
 namespace qw {
 
-PreviewWindow::PreviewWindow(MainWindow& main) : QWidget(&main, Qt::Tool), main_(main)
+PreviewWindow::PreviewWindow(DocumentHost& host, QWidget* parent) : QWidget(parent, Qt::Tool), host_(host)
 {
     setWindowTitle("Preview");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&main, &MainWindow::activeDocumentChanged, this, &PreviewWindow::refresh);
-    connect(main.action("ViewPreview"), &QAction::triggered, this, &QWidget::setVisible);
+    connect(host.action("ViewPreview"), &QAction::triggered, this, &QWidget::setVisible);
 }
 
 void PreviewWindow::refresh()
 {
-    DocumentWindow* window = main_.activeDocumentWindow();
+    DocumentWindow* window = host_.activeDocumentWindow();
     if (window == nullptr)
         return;
     CopyOpaqueImage(window->bitmap(), activeArea_);
@@ -38,7 +37,7 @@ void PreviewWindow::refresh()
 void PreviewWindow::SetActiveAreaMarker()
 {
     std::optional<QRect> placed;
-    if (DocumentWindow* window = main_.activeDocumentWindow()) {
+    if (DocumentWindow* window = host_.activeDocumentWindow()) {
         const DocumentRecord& doc = window->record();
         const PictureView* view = window->view();
         placed = ActiveAreaMarkerRect(view->viewport()->size(), view->scrollPosition(), doc.Zoom, doc.Width,
@@ -72,13 +71,13 @@ void PreviewWindow::paintEvent(QPaintEvent* event)
 
 void PreviewWindow::rememberPointer(QPoint position)
 {
-    if (DocumentWindow* window = main_.activeDocumentWindow())
+    if (DocumentWindow* window = host_.activeDocumentWindow())
         pointer_ = PreviewPoint(position, KindOf(window->record().Type));
 }
 
 void PreviewWindow::scrollDocumentToPointer()
 {
-    DocumentWindow* window = main_.activeDocumentWindow();
+    DocumentWindow* window = host_.activeDocumentWindow();
     if (window == nullptr)
         return;
     window->view()->setScrollPosition(PreviewScrollTarget(pointer_, window->record().Zoom));
@@ -112,7 +111,7 @@ void PreviewWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
-    main_.action("ViewPreview")->setChecked(false);
+    host_.action("ViewPreview")->setChecked(false);
     event->accept();
 }
 

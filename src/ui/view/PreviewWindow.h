@@ -8,7 +8,7 @@
 
 namespace qw {
 
-class MainWindow;
+class DocumentHost;
 
 // The whole active picture at 100 %, with a frame around the part the
 // document window shows; a click or drag scrolls the document window there.
@@ -17,7 +17,7 @@ class PreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PreviewWindow(MainWindow& main);
+    PreviewWindow(DocumentHost& host, QWidget* parent);
 
     // Takes a fresh copy of the active picture and sizes the window to it.
     void refresh();
@@ -42,7 +42,7 @@ private:
     void scrollDocumentToPointer();
     void updateMarkerArea();
 
-    MainWindow& main_;
+    DocumentHost& host_;
     QImage activeArea_;
     std::optional<QRect> marker_;
     QPoint pointer_;       // last pointer position over the picture

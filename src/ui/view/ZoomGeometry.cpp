@@ -26,15 +26,11 @@ std::optional<int> IndexOfZoom(int zoom)
     return static_cast<int>(found - std::begin(ZoomFactors));
 }
 
-std::optional<int> NextZoom(int zoom, QChar key, int dropDownIndex)
+std::optional<int> NextZoom(int zoom, ZoomStep step)
 {
-    if (key == '*')
-        return ZoomOfIndex(dropDownIndex);
-    if (key == '+')
+    if (step == ZoomStep::In)
         return zoom >= MaxZoom ? std::nullopt : std::optional<int>(zoom * 2);
-    if (key == '-')
-        return zoom <= MinZoom ? std::nullopt : std::optional<int>(zoom / 2);
-    return std::nullopt;
+    return zoom <= MinZoom ? std::nullopt : std::optional<int>(zoom / 2);
 }
 
 QSize ZoomedPictureSize(int width, int height, int zoom) { return {width * 2 * zoom, height * zoom}; }

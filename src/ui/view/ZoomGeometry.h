@@ -33,10 +33,11 @@ int ZoomOfIndex(int index);
 // The drop-down item of a factor, or nothing when the factor is not listed.
 std::optional<int> IndexOfZoom(int zoom);
 
-// The factor a zoom request leads to: '*' takes the drop-down's item, '+'
-// doubles and '-' halves. Nothing when the request changes nothing ('+' at
-// the largest factor, '-' at the smallest) or the key is no zoom key.
-std::optional<int> NextZoom(int zoom, QChar key, int dropDownIndex);
+// One step of the wheel or the '+' and '-' keys: in doubles, out halves.
+enum class ZoomStep { In, Out };
+
+// The factor a step leads to; nothing at the end it moves towards.
+std::optional<int> NextZoom(int zoom, ZoomStep step);
 
 // Size of the zoomed picture: two screen columns per bitmap pixel pair, so
 // Width x 2 x zoom by Height x zoom.

@@ -1,7 +1,7 @@
 #include "support/GuiTest.h"
 
 #include "ui/convert/RemapDialog.h"
-#include "ui/convert/RemapDialogSwatches.h"
+#include "ui/ClickableImage.h"
 #include "palette/AtariPalette.h"
 
 #include <QLabel>
@@ -77,8 +77,11 @@ struct RemapFixture {
         dialog->show();
     }
 
-    SwatchBox* grid() const { return dialog->findChild<SwatchBox*>("ColorGrid"); }
-    SwatchBox* strip(int n) const { return dialog->findChild<SwatchBox*>(n == 0 ? "FirstStrip" : "SecondStrip"); }
+    ClickableImage* grid() const { return dialog->findChild<ClickableImage*>("ColorGrid"); }
+    ClickableImage* strip(int n) const
+    {
+        return dialog->findChild<ClickableImage*>(n == 0 ? "FirstStrip" : "SecondStrip");
+    }
     QSpinBox* edit(const QString& name) const { return dialog->findChild<QSpinBox*>(name + "Edit"); }
     QColor face() const { return dialog->palette().color(QPalette::Button); }
 

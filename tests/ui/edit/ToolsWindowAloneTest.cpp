@@ -51,8 +51,6 @@ private:
     ScriptedPrompts prompts_;
 };
 
-int TagOf(Tool tool) { return ToolButtonFor(tool)->Tag; }
-
 TEST(ToolsWindowAlone, AButtonChoosesTheToolForTheActiveDocument)
 {
     TestApplication();
@@ -60,7 +58,7 @@ TEST(ToolsWindowAlone, AButtonChoosesTheToolForTheActiveDocument)
     ToolsWindow tools(editor, nullptr);
     const ToolButtonSpec& line = *ToolButtonFor(LineTool);
 
-    tools.button(line.Tag)->click();
+    tools.button(line.SelectsTool)->click();
     EXPECT_EQ(editor.State.Tools.CurrentTool, LineTool);
     EXPECT_EQ(editor.Record.Tool, LineTool);
     EXPECT_EQ(editor.LastCursor, ToolCursor(line.Cursor).pixmap().toImage());
@@ -72,12 +70,12 @@ TEST(ToolsWindowAlone, LeavingTheSelectionToolEndsTheSelection)
     TestApplication();
     FakeEditor editor;
     ToolsWindow tools(editor, nullptr);
-    tools.PaintBrushClick(TagOf(SelectionTool));
+    tools.selectTool(SelectionTool);
     EXPECT_EQ(editor.Calls, QStringList({"cursor", "hide marker", "focus"})) << "a new selection starts empty";
     editor.State.Tools.ButtonDown = true;
 
     editor.Calls.clear();
-    tools.PaintBrushClick(TagOf(BrushTool));
+    tools.selectTool(BrushTool);
     EXPECT_EQ(editor.Calls, QStringList({"hide marker", "cut and copy off", "cursor", "focus"}));
     EXPECT_FALSE(editor.State.Tools.ButtonDown);
 }
@@ -89,7 +87,7 @@ TEST(ToolsWindowAlone, WithoutADocumentOnlyTheToolChanges)
     editor.DocumentOpen = false;
     ToolsWindow tools(editor, nullptr);
 
-    tools.PaintBrushClick(TagOf(FillTool));
+    tools.selectTool(FillTool);
     EXPECT_EQ(editor.State.Tools.CurrentTool, FillTool);
     EXPECT_EQ(editor.Calls, QStringList({"focus"}));
 
@@ -107,7 +105,7 @@ TEST(ToolsWindowAlone, RestoreToolBringsBackTheDocumentsTool)
 
     tools.RestoreTool();
     EXPECT_EQ(editor.State.Tools.CurrentTool, EllipseTool);
-    EXPECT_FALSE(tools.button(TagOf(EllipseTool))->autoRaise());
+    EXPECT_FALSE(tools.button(EllipseTool)->autoRaise());
 }
 
 } // namespace

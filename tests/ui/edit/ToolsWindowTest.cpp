@@ -22,14 +22,13 @@ struct ToolsFixture : EditorFixture {
     ToolsWindow& tools = *main.toolsWindow();
     ToolState& state = main.editor().Tools;
 
-    int tagOf(Tool tool) const { return ToolButtonFor(tool)->Tag; }
 
     QWidget* currentMark() const { return tools.findChild<QWidget*>("CurrentToolMark"); }
 
     // A selection as the selection tool leaves it: a frame shown, Cut and Copy on.
     void makeSelection(DocumentWindow& document)
     {
-        tools.PaintBrushClick(tagOf(SelectionTool));
+        tools.selectTool(SelectionTool);
         document.selection() = Selection{QRect(0, 0, 20, 10), true, std::nullopt};
         main.setSelectionCommandsEnabled(true);
         state.ButtonDown = true;
@@ -71,26 +70,26 @@ TEST(ToolsWindow, EveryButtonSelectsItsToolCursorAndMark)
     DocumentWindow& document = *f.newPicture(PictureType::Mic);
     for (const ToolButtonSpec& item : ToolButtons()) {
         SCOPED_TRACE(item.Name);
-        f.tools.button(item.Tag)->click();
+        f.tools.button(item.SelectsTool)->click();
         EXPECT_EQ(f.state.CurrentTool, item.SelectsTool);
         EXPECT_EQ(document.record().Tool, item.SelectsTool);
-        EXPECT_EQ(f.currentMark()->pos(), f.tools.button(item.Tag)->pos());
+        EXPECT_EQ(f.currentMark()->pos(), f.tools.button(item.SelectsTool)->pos());
         for (const ToolButtonSpec& other : ToolButtons())
-            EXPECT_EQ(f.tools.button(other.Tag)->autoRaise(), other.Tag != item.Tag) << other.Name;
+            EXPECT_EQ(f.tools.button(other.SelectsTool)->autoRaise(), other.SelectsTool != item.SelectsTool) << other.Name;
         EXPECT_EQ(CursorImage(document.view()->viewport()->cursor()), CursorImage(ToolCursor(item.Cursor)));
     }
 }
 
-TEST(ToolsWindow, AnUnknownTagOnlyFlattensTheButtons)
+TEST(ToolsWindow, AToolWithoutAButtonOnlyFlattensTheButtons)
 {
     ToolsFixture f;
     DocumentWindow& document = *f.newPicture(PictureType::Mic);
-    f.tools.PaintBrushClick(f.tagOf(LineTool));
-    f.tools.PaintBrushClick(99);
+    f.tools.selectTool(LineTool);
+    f.tools.selectTool(FloatingPasteTool);
     EXPECT_EQ(f.state.CurrentTool, LineTool);
     EXPECT_EQ(document.record().Tool, LineTool);
     for (const ToolButtonSpec& item : ToolButtons())
-        EXPECT_TRUE(f.tools.button(item.Tag)->autoRaise()) << item.Name;
+        EXPECT_TRUE(f.tools.button(item.SelectsTool)->autoRaise()) << item.Name;
 }
 
 TEST(ToolsWindow, ChoosingAnyToolEndsASelection)
@@ -100,7 +99,7 @@ TEST(ToolsWindow, ChoosingAnyToolEndsASelection)
         ToolsFixture f;
         DocumentWindow& document = *f.newPicture(PictureType::Mic);
         f.makeSelection(document);
-        f.tools.PaintBrushClick(f.tagOf(next));
+        f.tools.selectTool(next);
         EXPECT_TRUE(f.selectionEnded(document));
         EXPECT_EQ(f.state.CurrentTool, next);
     }
@@ -110,9 +109,9 @@ TEST(ToolsWindow, ADrawingToolLeavesTheEditCommandsAlone)
 {
     ToolsFixture f;
     f.newPicture(PictureType::Mic);
-    f.tools.PaintBrushClick(f.tagOf(LineTool));
+    f.tools.selectTool(LineTool);
     f.main.setSelectionCommandsEnabled(true);
-    f.tools.PaintBrushClick(f.tagOf(FillTool));
+    f.tools.selectTool(FillTool);
     EXPECT_TRUE(f.main.action("EditCopy")->isEnabled());
 }
 
@@ -120,14 +119,14 @@ TEST(ToolsWindow, EachDocumentGetsItsRememberedToolBack)
 {
     ToolsFixture f;
     DocumentWindow* first = f.newPicture(PictureType::Mic);
-    f.tools.PaintBrushClick(f.tagOf(DropperTool));
+    f.tools.selectTool(DropperTool);
     DocumentWindow* second = f.newPicture(PictureType::Cin);
     EXPECT_EQ(f.state.CurrentTool, BrushTool); // a new document starts with the brush
-    f.tools.PaintBrushClick(f.tagOf(LineTool));
+    f.tools.selectTool(LineTool);
 
     f.main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     EXPECT_EQ(f.state.CurrentTool, DropperTool);
-    EXPECT_FALSE(f.tools.button(f.tagOf(DropperTool))->autoRaise());
+    EXPECT_FALSE(f.tools.button(DropperTool)->autoRaise());
     f.main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
     EXPECT_EQ(f.state.CurrentTool, LineTool);
 }
@@ -136,7 +135,7 @@ TEST(ToolsWindow, ARememberedFloatingPasteIsNotBroughtBack)
 {
     ToolsFixture f;
     DocumentWindow& document = *f.newPicture(PictureType::Mic);
-    f.tools.PaintBrushClick(f.tagOf(RectangleTool));
+    f.tools.selectTool(RectangleTool);
     document.record().Tool = FloatingPasteTool;
     f.tools.RestoreTool();
     EXPECT_EQ(f.state.CurrentTool, RectangleTool);
@@ -150,12 +149,12 @@ TEST(ToolsWindow, KeyLettersChooseTools)
                                           {'L', LineTool},    {'c', CircleTool}, {'E', EllipseTool},
                                           {'r', RectangleTool}, {'S', SelectionTool}};
     for (const auto& [key, tool] : keys) {
-        document.FormKeyPress(QChar(key));
+        SendKey(&document, QString(QChar(key)));
         EXPECT_EQ(f.state.CurrentTool, tool) << key;
         EXPECT_EQ(document.record().Tool, tool) << key;
     }
     for (const char other : {'q', '1', '\0'}) {
-        document.FormKeyPress(QChar(other));
+        SendKey(&document, QString(QChar(other)));
         EXPECT_EQ(f.state.CurrentTool, SelectionTool) << int(other);
     }
 }

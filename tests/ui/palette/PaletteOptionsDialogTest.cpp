@@ -217,11 +217,15 @@ TEST(PaletteCommand, OkRendersEveryOpenPictureInTheNewColours)
     MainWindow& main = *editor.window;
     AppState& core = main.editor().Core;
     DocumentWindow& behind = *editor.newPicture(PictureType::Mic);
-    PutColumn(behind.bitmap(), 10, 5, core.ThePalette.AtariPalette[behind.record().Colors1[3]], 0x30);
+    behind.applyChange([&](Canvas& canvas) {
+        PutColumn(canvas.Bitmap, 10, 5, core.ThePalette.AtariPalette[behind.record().Colors1[3]], 0x30);
+    });
     DocumentWindow& document = *editor.newPicture(PictureType::Mic);
     const DocumentRecord& doc = document.record();
     // A pixel drawn but never saved must survive the re-rendering.
-    PutColumn(document.bitmap(), 10, 3, core.ThePalette.AtariPalette[doc.Colors1[2]], 0x20);
+    document.applyChange([&](Canvas& canvas) {
+        PutColumn(canvas.Bitmap, 10, 3, core.ThePalette.AtariPalette[doc.Colors1[2]], 0x20);
+    });
 
     AnswerPaletteOptions([](PaletteOptionsDialog& dialog) {
         dialog.findChild<QSpinBox*>("BlackLevel")->setValue(40);

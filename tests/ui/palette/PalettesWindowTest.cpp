@@ -207,7 +207,7 @@ TEST(PalettesWindow, PointingAtTheLayerDropDownHandsTheKeyboardBack)
 {
     PalettesFixture f;
     DocumentWindow& document = f.picture(PictureType::Cin);
-    f.main.toolsWindow()->PaintBrushClick(ToolButtonFor(SelectionTool)->Tag);
+    f.main.toolsWindow()->selectTool(SelectionTool);
     document.selection() = Selection{QRect(0, 0, 8, 8), true, std::nullopt};
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.main.layerBox(), &enter);

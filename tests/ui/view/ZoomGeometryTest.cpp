@@ -20,21 +20,19 @@ DocumentRecord RecordOf(PictureType type)
     return doc;
 }
 
-TEST(ZoomGeometry, ZoomRequestsStopAtTheEnds)
+TEST(ZoomGeometry, ZoomStepsStopAtTheEnds)
 {
     struct Case {
         int Zoom;
-        char Key;
-        int DropDownIndex;
+        ZoomStep Step;
         std::optional<int> Expected;
     };
     const Case cases[] = {
-        {1, '+', 0, 2},  {16, '+', 0, 32}, {32, '+', 0, std::nullopt}, {32, '-', 5, 16},
-        {2, '-', 1, 1},  {1, '-', 0, std::nullopt}, {1, '*', 3, 8}, {32, '*', 0, 1},
-        {4, '*', 9, 32}, {4, '*', -1, 1}, {4, 'q', 2, std::nullopt},
+        {1, ZoomStep::In, 2},  {16, ZoomStep::In, 32}, {32, ZoomStep::In, std::nullopt}, {32, ZoomStep::Out, 16},
+        {2, ZoomStep::Out, 1}, {1, ZoomStep::Out, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NextZoom(c.Zoom, QChar(c.Key), c.DropDownIndex), c.Expected) << c.Zoom << ' ' << c.Key;
+        EXPECT_EQ(NextZoom(c.Zoom, c.Step), c.Expected) << c.Zoom;
 }
 
 TEST(ZoomGeometry, DropDownItemsAndFactorsCorrespond)
@@ -42,6 +40,8 @@ TEST(ZoomGeometry, DropDownItemsAndFactorsCorrespond)
     for (int index = 0; index < ZoomFactorCount; ++index)
         EXPECT_EQ(IndexOfZoom(ZoomOfIndex(index)), index);
     EXPECT_EQ(ZoomOfIndex(3), 8);
+    EXPECT_EQ(ZoomOfIndex(9), 32) << "indexes past the list take its ends";
+    EXPECT_EQ(ZoomOfIndex(-1), 1);
     EXPECT_EQ(IndexOfZoom(3), std::nullopt);
     EXPECT_EQ(IndexOfZoom(64), std::nullopt);
 }
