@@ -5,6 +5,7 @@
 #include "ui/view/PictureView.h"
 #include "ui/view/PreviewWindow.h"
 #include "formats/Rerender.h"
+#include "palette/ColorRegisters.h"
 #include "ui/palette/EditPaletteDialog.h"
 #include "ui/palette/PaletteOptionsDialog.h"
 
@@ -42,7 +43,12 @@ void MainWindow::editPalette()
     if (!scope.isOpen())
         return;
     EditPaletteDialog dialog(window->record(), editor_.Core.ThePalette.AtariPalette, editor_.Core.Grid, this);
-    dialog.RegistersChanged = [&scope] { scope.apply(Rerender); };
+    dialog.RegisterChosen = [&scope](std::uint8_t slot, std::uint8_t value) {
+        scope.apply([&](Canvas& canvas) {
+            RegisterAt(canvas.Doc, slot) = value;
+            Rerender(canvas);
+        });
+    };
     if (dialog.exec() != QDialog::Accepted) {
         scope.rollBack();
         return;

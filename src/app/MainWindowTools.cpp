@@ -89,7 +89,7 @@ void MainWindow::layerChosen()
         return;
     layerBox_->setEnabled(false);
     focusActiveDocument();
-    palettes_->LayerBoxClick(static_cast<PalettesWindow::LayerBox>(layerBox_->currentIndex()));
+    palettes_->chooseLayer(static_cast<PalettesWindow::LayerBox>(layerBox_->currentIndex()));
     layerBox_->setEnabled(true);
     tools_->RestoreTool();
 }

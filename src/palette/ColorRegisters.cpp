@@ -23,6 +23,11 @@ std::uint8_t& RegisterAt(DocumentRecord& doc, std::uint8_t slot)
     return slot >= SecondTableSlot ? doc.Colors2[(slot - SecondTableSlot) & 15] : doc.Colors1[slot & 15];
 }
 
+std::uint8_t RegisterAt(const DocumentRecord& doc, std::uint8_t slot)
+{
+    return slot >= SecondTableSlot ? doc.Colors2[(slot - SecondTableSlot) & 15] : doc.Colors1[slot & 15];
+}
+
 ColorValueTexts DescribeColorValue(const AtariColors& palette, std::uint8_t value)
 {
     const Color color = palette[value];

@@ -28,6 +28,7 @@ RegisterStrips RegisterStripsOf(const DocumentRecord& doc);
 // for Colors2[n].
 inline constexpr std::uint8_t SecondTableSlot = 128;
 std::uint8_t& RegisterAt(DocumentRecord& doc, std::uint8_t slot);
+std::uint8_t RegisterAt(const DocumentRecord& doc, std::uint8_t slot);
 
 // The registers hold even luminances only; an odd one read from a file is
 // offered, and stored back, as the even one below it.

@@ -93,7 +93,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     grid_ = new ClickableImage(this, {SwatchCellSize, SwatchCellSize});
     grid_->setObjectName("ColorGrid");
     grid_->CellClicked = [this](QPoint cell) { gridCellClicked(cell); };
-    grid_->CellEntered = [this](QPoint cell) { GridHover(cell); };
+    grid_->CellEntered = [this](QPoint cell) { describeGridCell(cell); };
     for (int strip : {FirstStrip, SecondStrip}) {
         // A strip's cells take its whole height, frame line included.
         auto* box = new ClickableImage(this, {SwatchCellSize, SwatchStripHeight});
@@ -103,7 +103,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
         QSizePolicy policy = box->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         box->setSizePolicy(policy);
-        box->CellClicked = [this, strip](QPoint cell) { StripClick(strip, cell.x()); };
+        box->CellClicked = [this, strip](QPoint cell) { chooseStripCell(strip, cell.x()); };
         box->CellEntered = [this, strip](QPoint cell) { DescribeStripCell(strip, cell.x()); };
         strips_[strip] = box;
     }
@@ -122,7 +122,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
         if (!checked)
             return;
         fit_ = static_cast<SourceFit>(id);
-        FitChange();
+        fitChosen();
     });
     dithers_ = new QButtonGroup(this);
     QGroupBox* ditherGroup = MakeChoiceGroup("Dither", "Dither", DitherItemNames, 2, dithers_, this);
@@ -137,7 +137,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     contrast_ = MakeContrastGroup(this);
     saturation_ = MakeSaturationGroup(this);
     for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
-        group->Changed = [this] { AdjustmentChanged(); };
+        group->Changed = [this] { adjustmentsChanged(); };
 
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(RefreshDelayMs);
@@ -282,7 +282,7 @@ void RemapDialog::Convert()
     refreshTimer_.stop();
 }
 
-void RemapDialog::FitChange()
+void RemapDialog::fitChosen()
 {
     RefitSource();
     Convert();
@@ -342,7 +342,7 @@ void RemapDialog::AdjustSource()
     sourceLabel_->setPixmap(QPixmap::fromImage(adjustedImage_));
 }
 
-void RemapDialog::AdjustmentChanged()
+void RemapDialog::adjustmentsChanged()
 {
     AdjustSource();
     // The conversion waits until the adjusting pauses; further moves meanwhile
@@ -351,7 +351,7 @@ void RemapDialog::AdjustmentChanged()
         refreshTimer_.start();
 }
 
-void RemapDialog::StripClick(int strip, int cell)
+void RemapDialog::chooseStripCell(int strip, int cell)
 {
     if (cell == 0 && HasFixedFirstCell(choice_.Target))
         return;
@@ -385,7 +385,7 @@ void RemapDialog::DescribeStripCell(int strip, int cell)
     ReplaceHint(strips_[strip], ColorDescription(color, palette_));
 }
 
-void RemapDialog::GridHover(QPoint cell)
+void RemapDialog::describeGridCell(QPoint cell)
 {
     ReplaceHint(grid_, ColorDescription(colors_.colors[SwatchGridCells * cell.y() + cell.x()], palette_));
 }

@@ -58,7 +58,7 @@ private:
     // A new type or dither choice: the type's resets, then the conversion.
     void refreshPreview();
     void Convert();
-    void FitChange();
+    void fitChosen();
     void RefitSource();
     void AdjustSource();
     // "Best Colors": the search runs on a thread of its own, so that the
@@ -67,12 +67,12 @@ private:
     void ChooseBestColors();
     void BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers);
     void UpdateBestColorsButton();
-    void AdjustmentChanged();
-    void StripClick(int strip, int cell);
+    void adjustmentsChanged();
+    void chooseStripCell(int strip, int cell);
     void gridCellClicked(QPoint cell);
     // The hint of a strip becomes the description of a cell's colour.
     void DescribeStripCell(int strip, int cell);
-    void GridHover(QPoint cell);
+    void describeGridCell(QPoint cell);
 
     void DrawGrid();
     void DrawStrips();

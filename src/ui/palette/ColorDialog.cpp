@@ -23,7 +23,7 @@ ColorDialog::ColorDialog(const AtariColors& palette, std::uint8_t chosen, QWidge
     grid_->move(1, 1);
     grid_->setImage(DrawAtariColorGrid(palette, holder->palette().color(QPalette::Window)));
     holder->setFixedSize(grid_->size() + QSize(2, 2));
-    grid_->CellClicked = [this](QPoint cell) { CellClick(cell.x(), cell.y()); };
+    grid_->CellClicked = [this](QPoint cell) { chooseCell(cell.x(), cell.y()); };
     frame_ = new CellSelectionFrame(holder);
 
     values_ = new ColorValueGroup(this);
@@ -41,10 +41,10 @@ ColorDialog::ColorDialog(const AtariColors& palette, std::uint8_t chosen, QWidge
 void ColorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    CellClick(chosen_ % 16 / 2, chosen_ / 16);
+    chooseCell(chosen_ % 16 / 2, chosen_ / 16);
 }
 
-void ColorDialog::CellClick(int column, int row)
+void ColorDialog::chooseCell(int column, int row)
 {
     if (column < 0 || column > 7 || row < 0 || row > 15)
         return;

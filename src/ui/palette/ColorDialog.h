@@ -27,7 +27,7 @@ public:
     std::uint8_t ChosenColor() const { return chosen_; }
 
     // A click on the cell in column (luminance / 2), row (hue) of the chooser.
-    void CellClick(int column, int row);
+    void chooseCell(int column, int row);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -30,7 +30,7 @@ QImage FramedGrid(const QImage& grid)
 
 } // namespace
 
-EditPaletteDialog::EditPaletteDialog(DocumentRecord& doc, const AtariColors& palette, const ColorGrid& grid,
+EditPaletteDialog::EditPaletteDialog(const DocumentRecord& doc, const AtariColors& palette, const ColorGrid& grid,
                                      QWidget* parent)
     : QDialog(parent), doc_(doc), palette_(palette), grid_(grid), strips_(RegisterStripsOf(doc))
 {
@@ -43,13 +43,13 @@ EditPaletteDialog::EditPaletteDialog(DocumentRecord& doc, const AtariColors& pal
     firstStrip_ = new ClickableImage(holder, cellSize);
     firstStrip_->setObjectName("FirstStrip");
     firstStrip_->move(left, 1);
-    firstStrip_->CellClicked = [this](QPoint cell) { FirstStripClick(cell.x()); };
+    firstStrip_->CellClicked = [this](QPoint cell) { selectFirstRegister(cell.x()); };
     firstStrip_->CellDoubleClicked = [this](QPoint cell) { EditRegister(static_cast<std::uint8_t>(cell.x())); };
     if (strips_.Second > 0) {
         secondStrip_ = new ClickableImage(holder, cellSize);
         secondStrip_->setObjectName("SecondStrip");
         secondStrip_->move(1, top);
-        secondStrip_->CellClicked = [this](QPoint cell) { SecondStripClick(cell.y()); };
+        secondStrip_->CellClicked = [this](QPoint cell) { selectSecondRegister(cell.y()); };
         secondStrip_->CellDoubleClicked = [this](QPoint cell) {
             EditRegister(static_cast<std::uint8_t>(SecondTableSlot + cell.y()));
         };
@@ -87,13 +87,13 @@ void EditPaletteDialog::showEvent(QShowEvent* event)
     selectSlot(selected_);
 }
 
-void EditPaletteDialog::FirstStripClick(int n)
+void EditPaletteDialog::selectFirstRegister(int n)
 {
     if (n >= 0 && n < strips_.First)
         selectSlot(static_cast<std::uint8_t>(std::max(n, strips_.FirstChoosable)));
 }
 
-void EditPaletteDialog::SecondStripClick(int n)
+void EditPaletteDialog::selectSecondRegister(int n)
 {
     if (n >= 0 && offers(static_cast<std::uint8_t>(SecondTableSlot + n)))
         selectSlot(static_cast<std::uint8_t>(SecondTableSlot + n));
@@ -111,16 +111,13 @@ void EditPaletteDialog::EditRegister(std::uint8_t slot)
     if (!offers(slot))
         return;
     selectSlot(slot);
-    std::uint8_t& reg = RegisterAt(doc_, slot);
-    const std::uint8_t before = reg;
-    ColorDialog chooser(palette_, EvenLuminance(reg), this);
+    const std::uint8_t before = RegisterAt(doc_, slot);
+    ColorDialog chooser(palette_, EvenLuminance(before), this);
     chooser.ColorClicked = [&](std::uint8_t value) {
-        reg = value;
-        RegistersChanged();
+        RegisterChosen(slot, value);
         redraw();
     };
-    reg = chooser.exec() == QDialog::Accepted ? chooser.ChosenColor() : EvenLuminance(before);
-    RegistersChanged();
+    RegisterChosen(slot, chooser.exec() == QDialog::Accepted ? chooser.ChosenColor() : EvenLuminance(before));
     redraw();
     selectSlot(slot);
 }

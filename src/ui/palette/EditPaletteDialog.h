@@ -20,22 +20,23 @@ class ColorValueGroup;
 
 // The registers of the active picture as strips of cells: a click selects a
 // register and shows its value, a double-click opens the Color dialog on it.
-// Every change is handed on at once (RegistersChanged), so that the picture
+// Every change is handed on at once (RegisterChosen), so that the picture
 // shows it while the dialogs are open. The dialog is modal, so the record it
 // edits stays where it is.
 class EditPaletteDialog : public QDialog {
     Q_OBJECT
 
 public:
-    EditPaletteDialog(DocumentRecord& doc, const AtariColors& palette, const ColorGrid& grid, QWidget* parent);
+    EditPaletteDialog(const DocumentRecord& doc, const AtariColors& palette, const ColorGrid& grid, QWidget* parent);
 
-    // The picture's registers changed: the editor draws the picture and its
-    // colour grid again.
-    std::function<void()> RegistersChanged;
+    // A register takes a new value (slot as RegisterAt counts them): the
+    // editor changes the picture's register and draws the picture and its
+    // colour grid again. The dialog shows the record as it then is.
+    std::function<void(std::uint8_t slot, std::uint8_t value)> RegisterChosen;
 
     // A click on register n of the first (Colors1) or second (Colors2) strip.
-    void FirstStripClick(int n);
-    void SecondStripClick(int n);
+    void selectFirstRegister(int n);
+    void selectSecondRegister(int n);
     // A double-click on a register: the Color dialog changes it. A register
     // the strips do not offer is left alone.
     void EditRegister(std::uint8_t slot);
@@ -51,7 +52,7 @@ private:
     void selectSlot(std::uint8_t slot);
     void redraw();
 
-    DocumentRecord& doc_;
+    const DocumentRecord& doc_;
     const AtariColors& palette_;
     const ColorGrid& grid_;
     const RegisterStrips strips_;

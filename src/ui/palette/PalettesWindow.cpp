@@ -54,7 +54,7 @@ PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget
 
     grid_ = new ClickableImage(this, {PaletteCellSize, PaletteCellSize});
     grid_->setObjectName("Grid");
-    grid_->CellClicked = [this](QPoint cell) { CellClick(cell.x(), cell.y()); };
+    grid_->CellClicked = [this](QPoint cell) { chooseCell(cell.x(), cell.y()); };
     grid_->CellEntered = [this](QPoint cell) { showCellHint(cell); };
     grid_->CellDoubleClicked = [this](QPoint) {
         if (QAction* editPalette = editor_.action("EditPalette"); editPalette->isEnabled())
@@ -67,7 +67,7 @@ PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget
         box->setObjectName(QString(names[i]).remove(' '));
         box->setToolTip(names[i]);
         box->setCursor(Qt::PointingHandCursor);
-        box->CellClicked = [this, i](QPoint) { LayerBoxClick(static_cast<LayerBox>(i)); };
+        box->CellClicked = [this, i](QPoint) { chooseLayer(static_cast<LayerBox>(i)); };
         boxes_[i] = box;
     }
     selectionFrame_ = new CellSelectionFrame(this);
@@ -97,10 +97,10 @@ void PalettesWindow::refresh()
     setFixedSize(client);
 
     hintCell_ = {-1, -1};
-    CellClick(doc.SelColumn, doc.SelRow);
+    chooseCell(doc.SelColumn, doc.SelRow);
 }
 
-void PalettesWindow::CellClick(int column, int row)
+void PalettesWindow::chooseCell(int column, int row)
 {
     AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())
@@ -131,10 +131,10 @@ void PalettesWindow::showSelectedColors()
         return;
     const DocumentRecord& doc = core.active();
     selectionFrame_->frameCell(grid_->pos(), doc.SelColumn, doc.SelRow);
-    LayerBoxClick(BoxOf(doc.Layer));
+    chooseLayer(BoxOf(doc.Layer));
 }
 
-void PalettesWindow::LayerBoxClick(LayerBox box)
+void PalettesWindow::chooseLayer(LayerBox box)
 {
     AppState& core = editor_.editor().Core;
     if (!core.hasActiveDocument())

@@ -27,13 +27,13 @@ public:
     // A click on the cell in column, row of the grid: an allowed cell becomes
     // the document's cell and gives it its drawing colours; any cell then
     // shows the document's selection again.
-    void CellClick(int column, int row);
+    void chooseCell(int column, int row);
 
     // Puts the selection frame on the document's cell and reselects its layer.
     void showSelectedColors();
 
     // A click on a layer box: chooses the layer the tools draw on.
-    void LayerBoxClick(LayerBox box);
+    void chooseLayer(LayerBox box);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -94,7 +94,10 @@ struct DialogFixture : ::testing::Test {
     {
         makeRecord(type);
         auto dialog = std::make_unique<EditPaletteDialog>(doc, palette, grid, nullptr);
-        dialog->RegistersChanged = [this] { ++changes; };
+        dialog->RegisterChosen = [this](std::uint8_t slot, std::uint8_t value) {
+            RegisterAt(doc, slot) = value;
+            ++changes;
+        };
         return dialog;
     }
 };
@@ -109,10 +112,10 @@ TEST_F(DialogFixture, ColorDialogStartsOnTheChosenColourAndReportsEachClick)
     EXPECT_EQ(LabelText(dialog, "GtiaHex"), "$96");
     EXPECT_EQ(LabelText(dialog, "Red"), QString::number(0x96));
 
-    dialog.CellClick(7, 15);
+    dialog.chooseCell(7, 15);
     EXPECT_EQ(dialog.ChosenColor(), 0xFE);
     EXPECT_EQ(clicked.back(), 0xFE);
-    dialog.CellClick(8, 0); // beside the grid: nothing
+    dialog.chooseCell(8, 0); // beside the grid: nothing
     EXPECT_EQ(dialog.ChosenColor(), 0xFE);
 }
 
@@ -121,18 +124,18 @@ TEST_F(DialogFixture, ClicksSelectRegistersOfEitherStrip)
     auto dialog = open(PictureType::Raw);
     dialog->show();
     EXPECT_EQ(dialog->selectedSlot(), 0);
-    dialog->SecondStripClick(2);
+    dialog->selectSecondRegister(2);
     EXPECT_EQ(dialog->selectedSlot(), SecondTableSlot + 2);
     EXPECT_EQ(LabelText(*dialog, "GtiaHex"), "$28");
-    dialog->FirstStripClick(3);
+    dialog->selectFirstRegister(3);
     EXPECT_EQ(dialog->selectedSlot(), 3);
-    dialog->FirstStripClick(4); // past the strip
+    dialog->selectFirstRegister(4); // past the strip
     EXPECT_EQ(dialog->selectedSlot(), 3);
 
     auto cinDialog = open(PictureType::Cin);
     cinDialog->show();
     EXPECT_EQ(cinDialog->selectedSlot(), 1);
-    cinDialog->FirstStripClick(0); // CIN's register 0 is not offered
+    cinDialog->selectFirstRegister(0); // CIN's register 0 is not offered
     EXPECT_EQ(cinDialog->selectedSlot(), 1);
 }
 
@@ -143,7 +146,7 @@ TEST_F(DialogFixture, TheColorDialogChangesTheRegisterAtOnceAndCancelKeepsItsEve
     dialog->show();
     WhenShown<ColorDialog>([&](ColorDialog& chooser) {
         EXPECT_EQ(chooser.ChosenColor(), 0x46);
-        chooser.CellClick(1, 3);
+        chooser.chooseCell(1, 3);
         EXPECT_EQ(doc.Colors1[2], 0x32); // visible while the chooser is open
         chooser.reject();
     });
@@ -153,7 +156,7 @@ TEST_F(DialogFixture, TheColorDialogChangesTheRegisterAtOnceAndCancelKeepsItsEve
     EXPECT_GE(changes, 3); // shown, clicked, closed
 
     WhenShown<ColorDialog>([](ColorDialog& chooser) {
-        chooser.CellClick(5, 12);
+        chooser.chooseCell(5, 12);
         chooser.accept();
     });
     dialog->EditRegister(SecondTableSlot + 0);
@@ -196,7 +199,7 @@ struct EditPaletteCommand : EditorFixture, ::testing::Test {
     static void Choose(EditPaletteDialog& dialog, std::uint8_t slot, QPoint cell)
     {
         WhenShown<ColorDialog>([cell](ColorDialog& chooser) {
-            chooser.CellClick(cell.x(), cell.y());
+            chooser.chooseCell(cell.x(), cell.y());
             chooser.accept();
         });
         dialog.EditRegister(slot);

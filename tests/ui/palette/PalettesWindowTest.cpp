@@ -128,12 +128,12 @@ TEST(PalettesWindow, ClickOnADisallowedCellChangesNothing)
 {
     PalettesFixture f;
     DocumentWindow& document = f.picture(PictureType::Mic);
-    f.palettes.CellClick(3, 0);
+    f.palettes.chooseCell(3, 0);
     const DocumentRecord before = document.record();
     f.click(f.grid(), PalettesFixture::cellCentre(5, 0)); // mic has four cells
-    f.palettes.CellClick(0, 1);
-    f.palettes.CellClick(-1, 0);
-    f.palettes.CellClick(16, 0);
+    f.palettes.chooseCell(0, 1);
+    f.palettes.chooseCell(-1, 0);
+    f.palettes.chooseCell(16, 0);
     const DocumentRecord& after = document.record();
     EXPECT_EQ(after.SelColumn, 3);
     EXPECT_EQ(after.SelRow, 0);
@@ -145,7 +145,7 @@ TEST(PalettesWindow, HipCellsChooseTheirColourPair)
 {
     PalettesFixture f;
     DocumentWindow& document = f.picture(PictureType::Hip);
-    f.palettes.CellClick(2, 3); // pair $48: first-layer register 4, second-layer 8
+    f.palettes.chooseCell(2, 3); // pair $48: first-layer register 4, second-layer 8
     const DocumentRecord& doc = document.record();
     ASSERT_EQ(HIPPixel(2 * 16 + 3), 0x48);
     EXPECT_EQ(doc.Color1, doc.Colors1[4]);
@@ -166,7 +166,7 @@ TEST(PalettesWindow, LayerBoxesChooseTheLayerAndCarryTheCheckMark)
     };
     PalettesFixture f;
     DocumentWindow& document = f.picture(PictureType::Cin);
-    f.palettes.CellClick(1, 2);
+    f.palettes.chooseCell(1, 2);
     const DocumentRecord& doc = document.record();
     const Color fills[] = {Interlace(KindOf(doc.Type).Blend, f.core.ThePalette.AtariPalette, doc.Color1, doc.Color2), f.core.ThePalette.AtariPalette[doc.Color1],
                            f.core.ThePalette.AtariPalette[doc.Color2]};
