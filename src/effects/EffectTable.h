@@ -29,7 +29,7 @@ using EffectRoutine = std::variant<ColorRoutine, ValueRoutine, PictureRoutine>;
 
 enum class EffectMenu { Effects, Image };
 
-// One effect command: its code (the action's Tag), names, place in the
+// One effect command: its number, names, place in the
 // menus, parameter dialog and routine. Menus, the parameter dialog, Repeat,
 // the command line and the tests all read this one list.
 struct EffectSpec {

@@ -50,6 +50,8 @@ public:
     // no undo snapshot could be written; the changes are then rolled back.
     bool commit();
     void rollBack();
+    // Closes the scope touching nothing: its document is going away.
+    void release() { document_ = nullptr; }
     // Closed once committed or rolled back, and when its document is gone.
     bool isOpen() const { return !document_.isNull(); }
 

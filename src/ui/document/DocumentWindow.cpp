@@ -36,7 +36,13 @@ DocumentWindow::DocumentWindow(DocumentHost& host, int recordIndex, QWidget* par
     setFocusProxy(view_);
 }
 
-DocumentWindow::~DocumentWindow() = default;
+DocumentWindow::~DocumentWindow()
+{
+    // A stroke still open has no window left to show it in, and nothing to
+    // roll back for.
+    if (gesture_)
+        gesture_->release();
+}
 
 DocumentRecord& DocumentWindow::record() const { return host_.editor().Core.Documents[recordIndex_]; }
 
