@@ -9,8 +9,12 @@
 #include "app/SettingsFile.h"
 #include "ui/edit/ToolsWindow.h"
 #include "ui/palette/PalettesWindow.h"
+#include "edit/ClipboardPicture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -62,6 +66,9 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     effects_ = new EffectCommands(*this);
     effects_->connectActions();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainWindow::documentActivated);
+    // Paste follows the clipboard, whichever program put a picture there.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { updatePasteCommand(!documentWindows().isEmpty()); });
     setDocumentCommandsEnabled(false);
     new FocusAfterDialogs(*this, this);
 }
@@ -272,6 +279,12 @@ void MainWindow::connectCommands()
     });
 }
 
+void MainWindow::updatePasteCommand(bool documentOpen)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    action("EditPaste")->setEnabled(documentOpen && data != nullptr && HoldsPicture(*data));
+}
+
 void MainWindow::setDocumentCommandsEnabled(bool enabled)
 {
     for (const char* name : {"FileSave", "FileSaveAs", "FileExportAs", "ViewGrid"})
@@ -279,8 +292,9 @@ void MainWindow::setDocumentCommandsEnabled(bool enabled)
     for (const char* name : {"EditCut", "EditCopy", "EditSelectNone"})
         action(name)->setEnabled(false);
     if (!enabled)
-        for (const char* name : {"EditUndo", "EditRedo", "EditPaste"})
+        for (const char* name : {"EditUndo", "EditRedo"})
             action(name)->setEnabled(false);
+    updatePasteCommand(enabled);
     for (const char* menu : {"EditMenu", "ImageMenu", "EffectsMenu"})
         menuBar()->findChild<QMenu*>(menu)->menuAction()->setVisible(enabled);
     menuBar()->findChild<QMenu*>("ToolbarsMenu")->setEnabled(enabled);

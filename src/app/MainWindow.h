@@ -154,6 +154,8 @@ private:
     void alignToolWindow(QWidget* window);
     QSize sizingFrame() const;
     void setDocumentCommandsEnabled(bool enabled);
+    // Paste is offered while a document is open and the clipboard holds a picture.
+    void updatePasteCommand(bool documentOpen);
     void placeToolWindows();
     void keepClearOfPalettes();
     // Moves a new document window right of the tool windows that would cover it.

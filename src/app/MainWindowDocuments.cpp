@@ -8,6 +8,7 @@
 #include "ui/NewImageDialog.h"
 #include "ui/view/PreviewWindow.h"
 #include "document/DocumentOpener.h"
+#include "document/SavedPicture.h"
 #include "ui/edit/ToolsWindow.h"
 #include "formats/PictureSaving.h"
 #include "ui/palette/PalettesWindow.h"
@@ -232,7 +233,10 @@ bool MainWindow::saveAs(DocumentWindow& window)
         prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return false;
     }
-    window.markSaved();
+    // A copy in another format counts as saved only when it keeps every
+    // colour and value the picture shows; otherwise the changes stay marked.
+    if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
+        window.markSaved();
     return true;
 }
 

@@ -65,6 +65,8 @@ std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture)
     return data;
 }
 
+bool HoldsPicture(const QMimeData& data) { return data.hasFormat(PictureMimeType) || data.hasImage(); }
+
 std::optional<PictureBitmap> PictureToPaste(const QMimeData& data, const Canvas& target)
 {
     if (data.hasFormat(PictureMimeType))

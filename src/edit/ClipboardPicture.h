@@ -27,4 +27,8 @@ std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture);
 // Nothing when the clipboard holds no picture.
 std::optional<PictureBitmap> PictureToPaste(const QMimeData& data, const Canvas& target);
 
+// Whether the clipboard holds a picture Paste can take: our own copy or an
+// image from another program.
+bool HoldsPicture(const QMimeData& data);
+
 } // namespace qw

@@ -53,9 +53,7 @@ DocumentWindow* ChangedMic(EditorFixture& editor)
     DocumentWindow* document = editor.newPicture(PictureType::Mic);
     AppState& core = editor.window->editor().Core;
     PickCell(core, 3, 0);
-    Canvas canvas = document->canvas();
-    PlotPixel(canvas, 5, 7);
-    core.active().Modified = true;
+    document->applyChange([](Canvas& canvas) { PlotPixel(canvas, 5, 7); });
     return document;
 }
 
@@ -300,11 +298,39 @@ TEST(SaveAsCommand, WritesACopyInTheChosenFormat)
     EXPECT_EQ(document->record().FileName, "image0");
     EXPECT_EQ(Caption(window), "image0");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 16 --- RAW");
-    EXPECT_FALSE(document->record().Modified);
+    EXPECT_TRUE(document->record().Modified) << "an INP copy keeps fewer registers than RAW: the changes stay marked";
 
     editor.prompts->OpenAnswers = {folder.filePath("copy.inp")};
     window.openFromDialog();
     EXPECT_EQ(window.statusText(2), "Image: 160 x 200 x 9 --- INP");
+}
+
+TEST(SaveAsCommand, ACopyInAnotherFormatCountsAsSavedOnlyWhenItHoldsThePicture)
+{
+    struct Case {
+        const char* Name;
+        int FilterIndex;
+        const char* File;
+        bool StillModified;
+    };
+    const Case cases[] = {
+        {"QWF stores INP's values and registers", 6, "copy.qwf", false},
+        {"MIC keeps one layer of four colours", 2, "copy.mic", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        EditorFixture editor;
+        MainWindow& window = *editor.window;
+        DocumentWindow* document = editor.newPicture(PictureType::Inp);
+        PickCell(window.editor().Core, 2, 3);
+        ASSERT_TRUE(document->applyChange([](Canvas& canvas) { PlotPixel(canvas, 9, 9); }));
+        editor.prompts->SaveAnswers = {{folder.filePath("copy"), c.FilterIndex}};
+
+        window.saveAs();
+        ASSERT_TRUE(QFileInfo::exists(folder.filePath(c.File)));
+        EXPECT_EQ(document->record().Modified, c.StillModified);
+    }
 }
 
 TEST(SaveAsCommand, AllFilesWritesTheDocumentsOwnFormat)
@@ -346,7 +372,7 @@ struct CloseCase {
     const char* Name;
     bool Modified;
     UserPrompts::Answer Answer;
-    bool SaveAsName; // the Save As dialog gets a name rather than Cancel
+    const char* SaveAsName; // what the Save As dialog gets; nullptr: Cancel
     bool StaysOpen;
     int Questions;
 };
@@ -355,11 +381,12 @@ TEST(CloseDocument, AsksAboutUnsavedChanges)
 {
     using A = UserPrompts::Answer;
     const CloseCase cases[] = {
-        {"modified, Cancel", true, A::Cancel, false, true, 1},
-        {"modified, Yes, save dialog cancelled", true, A::Yes, false, false, 1},
-        {"modified, Yes, saved", true, A::Yes, true, false, 1},
-        {"modified, No", true, A::No, false, false, 1},
-        {"unmodified", false, A::Cancel, false, false, 0},
+        {"modified, Cancel", true, A::Cancel, nullptr, true, 1},
+        {"modified, Yes, save dialog cancelled", true, A::Yes, nullptr, true, 1},
+        {"modified, Yes, the write fails", true, A::Yes, "missing/kept", true, 1},
+        {"modified, Yes, saved", true, A::Yes, "kept", false, 1},
+        {"modified, No", true, A::No, nullptr, false, 1},
+        {"unmodified", false, A::Cancel, nullptr, false, 0},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -369,8 +396,8 @@ TEST(CloseDocument, AsksAboutUnsavedChanges)
         DocumentWindow* document = ChangedMic(editor);
         document->record().Modified = c.Modified;
         editor.prompts->SaveChangesAnswers = {c.Answer};
-        if (c.SaveAsName)
-            editor.prompts->SaveAnswers = {{folder.filePath("kept"), 0}};
+        if (c.SaveAsName != nullptr)
+            editor.prompts->SaveAnswers = {{folder.filePath(c.SaveAsName), 0}};
 
         window.action("FileClose")->trigger();
         Settle();
@@ -382,7 +409,7 @@ TEST(CloseDocument, AsksAboutUnsavedChanges)
         if (c.Answer == A::Yes && c.Modified) {
             EXPECT_EQ(editor.prompts->LastProposedFilterIndex, 2) << "Save As was not offered";
         }
-        EXPECT_EQ(QFileInfo::exists(folder.filePath("kept.mic")), c.SaveAsName);
+        EXPECT_EQ(QFileInfo::exists(folder.filePath("kept.mic")), !c.StaysOpen && c.SaveAsName != nullptr);
     }
 }
 

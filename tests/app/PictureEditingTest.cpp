@@ -7,6 +7,9 @@
 #include "edit/FillRegion.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -193,6 +196,25 @@ TEST(PictureEditing, CopyAndPasteCarryThePixelValues)
             ASSERT_EQ(ValueAt(bitmap, {61 + column, 101 + row}), ValueAt(bitmap, {18 + column, 18 + row}))
                 << column << "," << row;
     EXPECT_EQ(editor.tool(), SelectionTool);
+}
+
+TEST(PictureEditing, PasteIsOfferedWheneverTheClipboardHoldsAPicture)
+{
+    EditingFixture editor;
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setText("no picture");
+    EXPECT_FALSE(editor.enabled("EditPaste"));
+    QImage fromAnotherProgram(8, 8, QImage::Format_RGB32);
+    fromAnotherProgram.fill(Qt::red);
+    clipboard.setImage(fromAnotherProgram);
+    EXPECT_TRUE(editor.enabled("EditPaste")) << "a picture copied in another program";
+
+    editor.window->findChild<QMdiArea*>()->closeAllSubWindows();
+    Settle();
+    EXPECT_FALSE(editor.enabled("EditPaste")) << "no document to paste into";
+    EditorFixture another;
+    another.newPicture(PictureType::Mic);
+    EXPECT_TRUE(another.window->action("EditPaste")->isEnabled()) << "a document opened over a picture on the clipboard";
 }
 
 TEST(PictureEditing, CutPaintsTheSelectionAndPastingItBackRestoresIt)

@@ -176,7 +176,16 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         host_.activateDocument(*this);
         switch (host_.prompts().askSaveChanges(this)) {
         case UserPrompts::Answer::Cancel: event->ignore(); return;
-        case UserPrompts::Answer::Yes: host_.saveAs(*this); break;
+        case UserPrompts::Answer::Yes:
+            // Unless a file now holds the picture (the dialog was cancelled,
+            // the write failed, or the format keeps less), the window and
+            // its changes stay.
+            host_.saveAs(*this);
+            if (record().Modified) {
+                event->ignore();
+                return;
+            }
+            break;
         case UserPrompts::Answer::No: break;
         }
     }

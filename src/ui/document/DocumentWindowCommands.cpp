@@ -90,7 +90,6 @@ void DocumentWindow::copyToClipboard(bool cut)
         copy(target);
     }
     QGuiApplication::clipboard()->setMimeData(ClipboardData(copied).release());
-    host_.action("EditPaste")->setEnabled(true);
 }
 
 void DocumentWindow::pasteFromClipboard()
