@@ -54,8 +54,8 @@ void ReadSegment(ByteSource& file, ScreenBuffer& layer, int length)
 // The Atari executable variant: two load segments, layer 1 first, both of the
 // first segment's length.
 // Only the first segment's header is trusted; a length of zero or less (end
-// address below the start) leaves both layers blank.
-void ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
+// address below the start) holds no picture: false.
+bool ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
 {
     std::uint8_t header[SegmentHeaderBytes] = {};
     file.read(header, sizeof header);
@@ -63,10 +63,11 @@ void ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
     const int end = header[5] << 8 | header[4];
     const int length = end - start + 1;
     if (length <= 0)
-        return;
+        return false;
     ReadSegment(file, memory.LayerData1, length);
     file.skip(SegmentHeaderBytes);
     ReadSegment(file, memory.LayerData2, length);
+    return true;
 }
 
 // ---- PLM and PZM ----------------------------------------------------------
@@ -128,7 +129,9 @@ ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     if (file == nullptr)
         return {};
     if (IsHipExecutable(*file)) {
-        ReadHipExecutable(*file, screen);
+        // A blank picture would pass a damaged file off as an empty one.
+        if (!ReadHipExecutable(*file, screen))
+            return Refusal("Load HIP", "This HIP executable is damaged: its picture segment ends before it starts.");
         return {};
     }
     // The luminance layer comes first in the file.

@@ -98,8 +98,9 @@ void InterleaveScreens(ScreenMemory& screen, int lines, std::size_t blockBytes)
     }
 }
 
-// Takes the picture data that follows the header into the two layers.
-void ReadPictureData(ScreenMemory& screen, ByteSource& file, const RipHeader& header)
+// Takes the picture data that follows the header into the two layers; false
+// when packed data cannot be unpacked.
+bool ReadPictureData(ScreenMemory& screen, ByteSource& file, const RipHeader& header)
 {
     screen.UnpackBuffer.fill(0);
     screen.clearLayers();
@@ -107,12 +108,13 @@ void ReadPictureData(ScreenMemory& screen, ByteSource& file, const RipHeader& he
     if (!header.Packed)
         screen.DepackOutput = screen.UnpackBuffer;
     else if (!UnpackRip(screen.UnpackBuffer, count, screen.DepackOutput))
-        return; // not a stream this reader knows: the layers stay blank
+        return false;
 
     const std::size_t blockBytes = static_cast<std::size_t>(header.Lines) * BytesPerLine;
     SplitBlocks(screen, blockBytes);
     if (header.Mode == ModeRaw)
         InterleaveScreens(screen, header.Lines, blockBytes);
+    return true;
 }
 
 // Sets the kind and the colours that a file's mode calls for.
@@ -159,7 +161,9 @@ ReadResult LoadRIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     if (!IsSupportedMode(header.Mode)) {
         return Refusal("Load RIP", "This RIP file uses a picture mode the editor does not support.");
     }
-    ReadPictureData(screen, *file, header);
+    // A blank picture would pass a damaged file off as an empty one.
+    if (!ReadPictureData(screen, *file, header))
+        return Refusal("Load RIP", "This packed RIP file is damaged: its picture data cannot be unpacked.");
     ApplyMode(doc, header);
     return {};
 }

@@ -208,8 +208,7 @@ TEST(GtiaFormats, HipExecutableFillsBothLayersFromItsSegments)
     TempFolder folder;
     for (const Case& c : {Case{"one screen each", 0x7F4F, 8000, 8000, 8000, 8000},
                           Case{"second segment cut short", 0x7F4F, 8000, 100, 8000, 100},
-                          Case{"longer than the layers", 0xFFFF, 40944, 40944, ScreenMemorySize, ScreenMemorySize},
-                          Case{"end below start", 0x0000, 100, 100, 0, 0}}) {
+                          Case{"longer than the layers", 0xFFFF, 40944, 40944, ScreenMemorySize, ScreenMemorySize}}) {
         SCOPED_TRACE(c.Name);
         const Bytes first = PatternBytes(c.FirstBytes, 1);
         const Bytes second = PatternBytes(c.SecondBytes, 2);
@@ -226,10 +225,21 @@ TEST(GtiaFormats, HipExecutableFillsBothLayersFromItsSegments)
         EXPECT_TRUE(SameLayers(expected, picture.state.Screen));
         EXPECT_EQ(picture.doc().Colors1[2], 0x02); // the variant holds no colours
     }
+}
 
-    auto bare = TestPicture::Open(folder.write("b.hip", {0xFF, 0xFF, 0x10, 0x60}));
-    ASSERT_TRUE(bare.ok());
-    EXPECT_TRUE(SameLayers(Layers{}, bare.state.Screen));
+TEST(GtiaFormats, AHipExecutableWhoseSegmentEndsBeforeItStartsIsRefused)
+{
+    TempFolder folder;
+    Bytes endBelowStart = {0xFF, 0xFF, 0x10, 0x60, 0x00, 0x00};
+    const Bytes data = PatternBytes(200, 1);
+    endBelowStart.insert(endBelowStart.end(), data.begin(), data.end());
+    const Bytes headerCutShort = {0xFF, 0xFF, 0x10, 0x60};
+    for (const Bytes& file : {endBelowStart, headerCutShort}) {
+        auto picture = TestPicture::Open(folder.write("a.hip", file));
+        EXPECT_FALSE(picture.ok()) << "a damaged file must not open as a blank picture";
+        EXPECT_EQ(picture.opened.Prepared.Message,
+                  "This HIP executable is damaged: its picture segment ends before it starts.");
+    }
 }
 
 TEST(GtiaFormats, HipRefreshedScreenMemoryRendersThePictureUnchanged)

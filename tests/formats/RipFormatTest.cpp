@@ -256,14 +256,12 @@ TEST(RipFormat, CompressedDataIsUnpackedIntoTheLayers)
     EXPECT_EQ(loaded.layer2(0, 80), Slice(expected, 80, 80));
 }
 
-TEST(RipFormat, CompressedDataWithoutMagicLeavesBlankLayersWithTheHeaderColours)
+TEST(RipFormat, CompressedDataThatCannotBeUnpackedIsRefused)
 {
+    // A blank picture would pass the damaged file off as an empty one.
     const Loaded loaded = Load(RipFile{.mode = 0x10, .packed = 1, .lines = 192, .colors = NumberedColors(8), .data = PatternBytes(15360, 19)}.bytes());
-    EXPECT_FALSE(loaded.result.Refused);
-    EXPECT_EQ(loaded.doc().Type, PictureType::Raw);
-    EXPECT_EQ(FirstFour(loaded.doc().Colors1), (std::array<std::uint8_t, 4>{0x10, 0x21, 0x32, 0x43}));
-    EXPECT_TRUE(AllZero(loaded.state->Screen.LayerData1));
-    EXPECT_TRUE(AllZero(loaded.state->Screen.LayerData2));
+    EXPECT_TRUE(loaded.result.Refused);
+    EXPECT_EQ(loaded.result.Message, "This packed RIP file is damaged: its picture data cannot be unpacked.");
 }
 
 TEST(RipFormat, RefusedFiles)
