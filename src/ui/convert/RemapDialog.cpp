@@ -245,6 +245,10 @@ int RemapDialog::run(const QImage& source, const AtariColors& palette)
 
 void RemapDialog::done(int result)
 {
+    // OK hands over the picture the settings make, also when the last change
+    // is still waiting for its preview.
+    if (result == QDialog::Accepted && refreshTimer_.isActive())
+        refreshPreview();
     refreshTimer_.stop();
     ++showing_;
     QDialog::done(result);

@@ -21,7 +21,8 @@ class ClickableImage;
 // Remap Colors: the user picks the Atari picture type for a PC picture,
 // assigns source colours to the type's registers, chooses a dithering and
 // adjusts brightness, contrast and saturation, and sees the conversion at
-// once. After OK, result() is the conversion the preview shows.
+// once. After OK, result() is the conversion of the settings as they are,
+// even when the last adjustment has not reached the preview yet.
 class RemapDialog : public QDialog {
     Q_OBJECT
 

@@ -324,7 +324,8 @@ TEST(RemapDialog, AdjustmentsConvertOnlyWhenTheRefreshTimerFires)
     EXPECT_EQ(timer.interval(), 1000);
     EXPECT_TRUE(timer.isSingleShot());
 
-    // OK before the timer fires hands over the conversion made before the change.
+    // OK before the timer fires still hands over the conversion of the
+    // settings as they are, not the preview made before the change.
     const std::vector<Color> before = f.dialog->result().Preview.pixels;
     f.edit("Brightness")->setValue(255);
     EXPECT_TRUE(timer.isActive());
@@ -333,7 +334,7 @@ TEST(RemapDialog, AdjustmentsConvertOnlyWhenTheRefreshTimerFires)
     QTest::mouseClick(f.dialog->findChild<QPushButton*>("OK"), Qt::LeftButton);
     EXPECT_EQ(f.dialog->QDialog::result(), QDialog::Accepted);
     EXPECT_FALSE(timer.isActive());
-    EXPECT_EQ(f.dialog->result().Preview.pixels, before);
+    EXPECT_NE(f.dialog->result().Preview.pixels, before);
 
     // When the timer fires, the file-type handling runs on the adjusted source.
     f.dialog->begin(SixColourSource(), BuiltIn());
