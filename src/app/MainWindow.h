@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -170,6 +171,9 @@ private:
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);
+    // Before a write: true when none of its files exists, or the user lets
+    // the existing ones be replaced.
+    bool mayReplace(const QString& caption, const std::vector<std::string>& targets);
 
     EditorState editor_;
     QTemporaryDir privateFolder_;

@@ -175,6 +175,15 @@ QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const
 
 void MainWindow::setDialogFolder(const QString& folder) { dialogFolder_ = folder; }
 
+bool MainWindow::mayReplace(const QString& caption, const std::vector<std::string>& targets)
+{
+    QStringList existing;
+    for (const std::string& target : targets)
+        if (const QString name = QString::fromStdString(target); QFileInfo::exists(name))
+            existing << name;
+    return existing.isEmpty() || prompts_->askReplace(this, caption, existing);
+}
+
 // ---- File commands ----------------------------------------------------------
 
 void MainWindow::newPicture()
@@ -206,6 +215,8 @@ void MainWindow::save()
     if (chosen.isEmpty())
         return;
     std::string name = chosen.toStdString();
+    if (!mayReplace("Save", {SavedFileName(name, KindOf(doc.Type))}))
+        return;
     const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(doc.Type), name);
     if (!error.empty()) {
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
@@ -227,6 +238,8 @@ bool MainWindow::saveAs(DocumentWindow& window)
     // "All files" names no format: the picture is written in its own.
     const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
     std::string name = chosen.toStdString();
+    if (!mayReplace("Save As", {SavedFileName(name, KindOf(target))}))
+        return false;
     const std::string error = WritePicture(window.canvas(), editor_.Core.Screen, KindOf(target), name);
     refreshActiveDocument();
     if (!error.empty()) {

@@ -23,6 +23,8 @@ void MainWindow::exportAs()
     if (name.isEmpty() || filterItem < 1 || filterItem > static_cast<int>(formats.size()))
         return;
     const ExportFormat format = formats[static_cast<std::size_t>(filterItem - 1)].Format;
+    if (!mayReplace("Export As...", ExportTargets(name.toStdString(), format)))
+        return;
     if (format == ExportFormat::XEX) {
         startExecutableExport(*window, name);
         return;

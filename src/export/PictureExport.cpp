@@ -59,6 +59,14 @@ const ExportFormatInfo* ExportFormatForName(const std::string& fileName)
     return nullptr;
 }
 
+std::vector<std::string> ExportTargets(const std::string& fileName, ExportFormat format)
+{
+    std::vector<std::string> targets{ChangeFileExt(fileName, InfoOf(format).Extension)};
+    if (format == ExportFormat::ASM)
+        targets.push_back(ChangeFileExt(fileName, ".dat"));
+    return targets;
+}
+
 std::string ExportPicture(const Canvas& canvas, ScreenMemory& screen, ExportFormat format, std::string& fileName)
 {
     if (format == ExportFormat::XEX)

@@ -30,6 +30,10 @@ std::string ExportFilter();
 // The format a file name's extension (any case) asks for, or nullptr.
 const ExportFormatInfo* ExportFormatForName(const std::string& fileName);
 
+// The files an export under fileName writes: the name with the format's
+// extension, and for ASM the data file beside the source.
+std::vector<std::string> ExportTargets(const std::string& fileName, ExportFormat format);
+
 // Export As: writes the picture in a format under fileName with the format's
 // extension, refreshing the screen memory from the picture first. XEX runs
 // the assembler and waits for it (the editor uses XexExport to go on

@@ -42,6 +42,10 @@ QString AskFileToWrite(QWidget* parent, const QString& title, const QString& fol
     const QStringList filters = DialogFilters(filter);
     QFileDialog dialog(parent, title, QDir(folder).filePath(proposedName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The editor completes the name with the format's extension (and the
+    // assembler export adds a data file), so it asks about replacing files
+    // itself, once it knows every name it will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters[filterIndex - 1]);
@@ -84,6 +88,16 @@ UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent)
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+bool PromptDialogs::askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles)
+{
+    const QString text = existingFiles.size() == 1
+                             ? QString("%1 already exists.\nDo you want to replace it?").arg(existingFiles.front())
+                             : QString("These files already exist:\n%1\nDo you want to replace them?")
+                                   .arg(existingFiles.join('\n'));
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void PromptDialogs::information(QWidget* parent, const QString& caption, const QString& text)

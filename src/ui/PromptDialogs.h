@@ -16,6 +16,7 @@ public:
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                              const QString& defaultSuffix) override;
     Answer askSaveChanges(QWidget* parent) override;
+    bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;
     void error(QWidget* parent, const QString& caption, const QString& text) override;
 };

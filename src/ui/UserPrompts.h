@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -40,6 +41,10 @@ public:
                                      const QString& defaultSuffix) = 0;
 
     virtual Answer askSaveChanges(QWidget* parent) = 0;
+
+    // Whether the files named, which exist, may be replaced by a write the
+    // user started under the caption; No writes nothing.
+    virtual bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) = 0;
 
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;

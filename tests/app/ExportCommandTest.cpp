@@ -7,12 +7,15 @@
 #include "core/PixelModel.h"
 #include "export/PictureExport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qw::test {
 namespace {
@@ -33,6 +36,48 @@ TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormat)
     for (const char* written : {"shot.bmp", "shot.gif", "shot.asm", "shot.dat"})
         EXPECT_TRUE(QFileInfo::exists(folder.filePath(written))) << written;
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
+}
+
+// Every road that writes asks once before replacing files, naming each one,
+// whatever completed the name; No leaves every file as it was.
+TEST(WriteCommands, AskOnceBeforeReplacingEveryExistingFile)
+{
+    struct Case {
+        const char* Name;
+        const char* Command;
+        const char* Typed;
+        int FilterItem;
+        std::vector<const char*> Existing;
+    };
+    const Case cases[] = {
+        {"Save As completes the extension", "FileSaveAs", "chelsea-paste", 2, {"chelsea-paste.mic"}},
+        {"Export As completes the extension", "FileExportAs", "astro", 4, {"astro.png"}},
+        {"the data file beside the source", "FileExportAs", "NAME.asm", 2, {"NAME.asm", "NAME.dat"}},
+        {"only the data file exists", "FileExportAs", "NAME", 2, {"NAME.dat"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (replace ? ", Yes" : ", No"));
+            QTemporaryDir folder;
+            EditorFixture editor;
+            editor.newPicture(PictureType::Mic);
+            QStringList existing;
+            for (const char* name : c.Existing) {
+                existing << folder.filePath(name);
+                QFile file(existing.back());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("kept");
+            }
+            editor.prompts->SaveAnswers = {{folder.filePath(c.Typed), c.FilterItem}};
+            editor.prompts->ReplaceAnswers = {replace};
+
+            editor.window->action(c.Command)->trigger();
+            ASSERT_EQ(editor.prompts->ReplaceQuestions.size(), 1);
+            EXPECT_EQ(editor.prompts->ReplaceQuestions.front(), existing);
+            for (const QString& name : existing)
+                EXPECT_EQ(QFileInfo(name).size() == 4, !replace) << name.toStdString();
+        }
+    }
 }
 
 TEST(ExportAsCommand, TheExecutableIsMadeWhileTheEditorGoesOn)

@@ -112,6 +112,21 @@ public:
         return answer;
     }
 
+    // Replacing existing files: each question is kept; answered from
+    // ReplaceAnswers, or Yes once they run out.
+    std::deque<bool> ReplaceAnswers;
+    QList<QStringList> ReplaceQuestions;
+
+    bool askReplace(QWidget*, const QString&, const QStringList& existingFiles) override
+    {
+        ReplaceQuestions << existingFiles;
+        if (ReplaceAnswers.empty())
+            return true;
+        const bool answer = ReplaceAnswers.front();
+        ReplaceAnswers.pop_front();
+        return answer;
+    }
+
     void information(QWidget*, const QString&, const QString& text) override { Informations << text; }
     void error(QWidget*, const QString&, const QString& text) override { Errors << text; }
 };
