@@ -16,15 +16,18 @@ namespace qw {
 // byte as alpha).
 inline constexpr char PictureMimeType[] = "application/x-atari-quiltwork-picture";
 
-// The clipboard contents for a copied picture: the picture under our own
-// type plus the opaque image for other programs.
-std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture);
+// The clipboard contents for a picture copied from a document: the picture
+// under our own type, with the document's kind and registers, plus the
+// opaque image for other programs.
+std::unique_ptr<QMimeData> ClipboardData(const PictureBitmap& picture, const DocumentRecord& source);
 
 // The picture a Paste into target floats: our own copy as it was copied,
-// pixel values included; an image from another program with every picture
-// column (two image pixels, the left one counting) matched to the nearest
-// colour target's kind can show, so that it lands as a valid picture.
-// Nothing when the clipboard holds no picture.
+// pixel values included, when the target shows those values in the same
+// colours (same kind, same registers); otherwise, and for an image from
+// another program, every picture column (two image pixels, the left one
+// counting) matched to the nearest colour the target can show, so that it
+// lands as a valid picture looking as it did. Nothing when the clipboard
+// holds no picture.
 std::optional<PictureBitmap> PictureToPaste(const QMimeData& data, const Canvas& target);
 
 // Whether the clipboard holds a picture Paste can take: our own copy or an

@@ -30,7 +30,7 @@ TEST(ClipboardPicture, OurOwnCopyPastesBackWithItsPixelValues)
 {
     TestPicture target = Target();
     const PictureBitmap copy = Copied();
-    const std::unique_ptr<QMimeData> data = ClipboardData(copy);
+    const std::unique_ptr<QMimeData> data = ClipboardData(copy, target.doc());
 
     const std::optional<PictureBitmap> pasted = PictureToPaste(*data, target.canvas());
     ASSERT_TRUE(pasted);
@@ -42,6 +42,34 @@ TEST(ClipboardPicture, OurOwnCopyPastesBackWithItsPixelValues)
     ASSERT_EQ(image.size(), QSize(4, 2));
     EXPECT_EQ(image.pixel(2, 0), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(image.pixel(0, 1), qRgb(0x65, 0x43, 0x21));
+}
+
+// Between documents that show a value in other colours (another kind, other
+// registers) a copy is matched by colour, so it looks the same where it lands.
+TEST(ClipboardPicture, ACopyFromADocumentShowingOtherColoursIsMatchedByColour)
+{
+    TestPicture target = Target();
+    PictureBitmap copy(2, 1); // one column of value 2, shown white in its own document
+    copy.pixels() = {0x20FFFFFF, 0x20FFFFFF};
+    DocumentRecord otherRegisters = target.doc();
+    otherRegisters.Colors1 = {0x00, 0x24, 0x0F, 0x86};
+    DocumentRecord otherKind = target.doc();
+    otherKind.Type = PictureType::Gr9;
+    const struct {
+        const char* Name;
+        const DocumentRecord& Source;
+        std::uint8_t Expected;
+    } cases[] = {
+        {"the same kind and registers keep the value", target.doc(), 0x20},
+        {"other registers: white is value 1 here", otherRegisters, 0x10},
+        {"another kind", otherKind, 0x10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<PictureBitmap> pasted = PictureToPaste(*ClipboardData(copy, c.Source), target.canvas());
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(PictureBitmap::ValueOf(pasted->row(0)[0]), c.Expected);
+    }
 }
 
 // A picture from another program: each picture column (two image pixels,
@@ -76,7 +104,7 @@ TEST(ClipboardPicture, DamagedOwnDataFallsBackToTheImageAndNoPictureGivesNothing
 {
     TestPicture target = Target();
     const Canvas canvas = target.canvas();
-    std::unique_ptr<QMimeData> data = ClipboardData(Copied());
+    std::unique_ptr<QMimeData> data = ClipboardData(Copied(), target.doc());
     QByteArray damaged = data->data(PictureMimeType);
     damaged.chop(1);
     data->setData(PictureMimeType, damaged);

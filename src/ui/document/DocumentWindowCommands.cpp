@@ -89,7 +89,7 @@ void DocumentWindow::copyToClipboard(bool cut)
         Canvas target = canvas();
         copy(target);
     }
-    QGuiApplication::clipboard()->setMimeData(ClipboardData(copied).release());
+    QGuiApplication::clipboard()->setMimeData(ClipboardData(copied, record()).release());
 }
 
 void DocumentWindow::pasteFromClipboard()
