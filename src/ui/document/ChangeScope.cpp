@@ -37,7 +37,7 @@ void ChangeScope::apply(const std::function<void(Canvas&)>& change)
 Canvas ChangeScope::canvas()
 {
     document_->record().Modified = true;
-    return document_->writableCanvas();
+    return document_->canvas();
 }
 
 void ChangeScope::restart()

@@ -46,9 +46,7 @@ DocumentWindow::~DocumentWindow()
 
 DocumentRecord& DocumentWindow::record() const { return host_.editor().Core.Documents[recordIndex_]; }
 
-Canvas DocumentWindow::canvas() { return writableCanvas(); }
-
-Canvas DocumentWindow::writableCanvas() { return host_.editor().Core.canvas(recordIndex_, bitmap_); }
+Canvas DocumentWindow::canvas() { return host_.editor().Core.canvas(recordIndex_, bitmap_); }
 
 ChangeScope DocumentWindow::beginChange(UndoStep undo) { return ChangeScope(*this, undo); }
 
@@ -100,7 +98,7 @@ void DocumentWindow::hideMarker() { view_->hideMarker(); }
 
 void DocumentWindow::rerender()
 {
-    Canvas target = writableCanvas();
+    Canvas target = canvas();
     Rerender(target);
     view_->viewport()->update();
 }

@@ -116,9 +116,8 @@ protected:
 private:
     friend class ChangeScope;
 
-    // What the open ChangeScope uses: the picture to write, the refresh
-    // after a change, and the undo step of the state it opened on.
-    Canvas writableCanvas();
+    // What the open ChangeScope uses: the refresh after a change, and the
+    // undo step of the state it opened on.
     // Whether the history can keep a step; tells the user when not.
     bool canKeepUndoSteps();
     void showChange();
