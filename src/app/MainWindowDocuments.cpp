@@ -250,6 +250,9 @@ bool MainWindow::saveAs(DocumentWindow& window)
     // colour and value the picture shows; otherwise the changes stay marked.
     if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
         window.markSaved();
+    else
+        ShowInfo(QString("%1 cannot hold every colour of the picture; the changes stay unsaved.")
+                     .arg(QString::fromStdString(name)));
     return true;
 }
 

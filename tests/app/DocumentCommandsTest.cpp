@@ -330,6 +330,7 @@ TEST(SaveAsCommand, ACopyInAnotherFormatCountsAsSavedOnlyWhenItHoldsThePicture)
         window.saveAs();
         ASSERT_TRUE(QFileInfo::exists(folder.filePath(c.File)));
         EXPECT_EQ(document->record().Modified, c.StillModified);
+        EXPECT_EQ(editor.prompts->Informations.size(), c.StillModified ? 1 : 0) << "the user is told why";
     }
 }
 
