@@ -8,6 +8,7 @@
 #include "ui/NewImageDialog.h"
 #include "ui/view/PreviewWindow.h"
 #include "document/DocumentOpener.h"
+#include "document/RetypedPicture.h"
 #include "document/SavedPicture.h"
 #include "ui/edit/ToolsWindow.h"
 #include "formats/PictureSaving.h"
@@ -240,19 +241,23 @@ bool MainWindow::saveAs(DocumentWindow& window)
     std::string name = chosen.toStdString();
     if (!mayReplace("Save As", {SavedFileName(name, KindOf(target))}))
         return false;
-    const std::string error = WritePicture(window.canvas(), editor_.Core.Screen, KindOf(target), name);
+    const WrittenCopy written = WritePictureAs(window.canvas(), target, name);
     refreshActiveDocument();
-    if (!error.empty()) {
-        prompts_->error(this, "Save As", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
+    if (!written.Error.empty()) {
+        prompts_->error(this, "Save As",
+                        QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(written.Error)));
         return false;
     }
+    const QString savedName = QString::fromStdString(name);
     // A copy in another format counts as saved only when it keeps every
     // colour and value the picture shows; otherwise the changes stay marked.
-    if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
+    if (written.MatchedByColor)
+        ShowInfo(QString("%1: %2; the changes stay unsaved.")
+                     .arg(savedName, QString::fromStdString(MatchedColorsNote(target))));
+    else if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
         window.markSaved();
     else
-        ShowInfo(QString("%1 cannot hold every colour of the picture; the changes stay unsaved.")
-                     .arg(QString::fromStdString(name)));
+        ShowInfo(QString("%1 cannot hold every colour of the picture; the changes stay unsaved.").arg(savedName));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "convert/PictureImport.h"
 #include "export/PictureExport.h"
 #include "core/PictureBitmap.h"
+#include "document/RetypedPicture.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
@@ -158,9 +159,13 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
     case OutputKind::Rendered: reason = WritePng(RenderedPicture(picture.bitmap()), fileName); break;
     case OutputKind::Values: reason = WritePng(ValuesPicture(picture.bitmap()), fileName); break;
     case OutputKind::Atari:
-        written = ChangeFileExt(fileName, format.Atari->SaveExtension);
-        reason = WritePicture(picture.canvas(), picture.state().Screen, *format.Atari, written);
+    {
+        const WrittenCopy copy = WritePictureAs(picture.canvas(), format.Atari->Type, written);
+        reason = copy.Error;
+        if (reason.empty() && copy.MatchedByColor)
+            ReportOnStderr(written + ": " + MatchedColorsNote(format.Atari->Type));
         break;
+    }
     case OutputKind::Export:
         // The export's messages name the file they are about.
         return ExportPicture(picture.canvas(), picture.state().Screen, format.Export->Format, written);
@@ -176,7 +181,7 @@ int RunInfo(const CliRequest& request, const Palette& palette)
     for (const std::string& input : request.Inputs) {
         CliPicture picture;
         if (const std::string failure = OpenAsAtStart(palette, input, picture); !failure.empty()) {
-            ReportFailure(failure);
+            ReportOnStderr(failure);
             status = ExitFailure;
             continue;
         }
@@ -219,7 +224,7 @@ int RunSingle(const CliRequest& request, const Palette& palette, const OutputFor
             PrintDifference(request.Inputs.front(), *picture.Difference);
         return ExitSuccess;
     }
-    ReportFailure(failure);
+    ReportOnStderr(failure);
     return ExitFailure;
 }
 
@@ -231,12 +236,12 @@ int RunToNamedOutput(const CliRequest& request, const Palette& palette)
     // For a PC picture the list of its target types says more than any
     // other complaint about the extension.
     if (request.Action == Command::Convert && IsPcPictureName(input) && !RemapTargetOfName(output)) {
-        ReportFailure(NoRemapTarget(input, output));
+        ReportOnStderr(NoRemapTarget(input, output));
         return ExitFailure;
     }
     const std::optional<OutputFormat> format = FormatOfName(output, request);
     if (!format) {
-        ReportFailure(output + ": no picture format is written with this extension");
+        ReportOnStderr(output + ": no picture format is written with this extension");
         return ExitFailure;
     }
     return RunSingle(request, palette, *format);
@@ -248,12 +253,12 @@ int RunBatch(const CliRequest& request, const Palette& palette)
     const std::string dot = target.rfind('.', 0) == 0 ? "" : ".";
     const std::optional<OutputFormat> format = FormatOfName("picture" + dot + target, request);
     if (!format) {
-        ReportFailure("--to " + target + ": no picture format is written with this extension");
+        ReportOnStderr("--to " + target + ": no picture format is written with this extension");
         return ExitFailure;
     }
     const QDir folder(ToQString(*request.OutputFolder));
     if (!QFileInfo(folder.path()).isDir()) {
-        ReportFailure(*request.OutputFolder + ": no such folder");
+        ReportOnStderr(*request.OutputFolder + ": no such folder");
         return ExitFailure;
     }
 
@@ -273,7 +278,7 @@ int RunBatch(const CliRequest& request, const Palette& palette)
         if (failure.empty() && picture.Difference)
             PrintDifference(input, *picture.Difference);
         if (!failure.empty()) {
-            ReportFailure(failure);
+            ReportOnStderr(failure);
             status = ExitFailure;
         }
     }
@@ -282,7 +287,7 @@ int RunBatch(const CliRequest& request, const Palette& palette)
 
 } // namespace
 
-void ReportFailure(const std::string& message)
+void ReportOnStderr(const std::string& message)
 {
     std::fprintf(stderr, "quiltwork-cli: %s\n", message.c_str());
 }
@@ -291,7 +296,7 @@ int RunCommand(const CliRequest& request)
 {
     Palette palette;
     if (const std::string failure = PreparePalette(request, palette); !failure.empty()) {
-        ReportFailure(failure);
+        ReportOnStderr(failure);
         return ExitFailure;
     }
     switch (request.Action) {

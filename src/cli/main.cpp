@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     }
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Error.empty()) {
-        ReportFailure(parsed.Error + " (see --help)");
+        ReportOnStderr(parsed.Error + " (see --help)");
         return ExitFailure;
     }
     if (parsed.Request.Action == Command::Help) {

@@ -31,11 +31,15 @@ bool Kept(RemapTarget type, AtariValue value, const AtariColors& palette)
 std::vector<AtariValue> ComputeKept(RemapTarget type, const AtariColors& palette)
 {
     const int step = KeepsOddLuminance(type) ? 1 : 2;
-    std::vector<AtariValue> values;
-    for (int value = 0; value < 256; value += step)
+    std::vector<AtariValue> values, all;
+    for (int value = 0; value < 256; value += step) {
+        all.push_back(static_cast<AtariValue>(value));
         if (Kept(type, static_cast<AtariValue>(value), palette))
             values.push_back(static_cast<AtariValue>(value));
-    return values;
+    }
+    // A loaded palette with odd channels keeps nothing through RIP's halved
+    // blends; the search then works with what a register may hold at all.
+    return values.empty() ? all : values;
 }
 
 // RAW's read-back tries every pair of values for each entry, which makes its

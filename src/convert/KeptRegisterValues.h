@@ -12,7 +12,8 @@ namespace qw {
 // The take-over reads the registers back from the blended colours of the
 // hand-over palette, and in CIN a hue at luminance 0 blended with black is
 // the same colour as black blended with that hue, which reads back as black:
-// a register chosen so would show black in the editor.
+// a register chosen so would show black in the editor. Where a palette lets
+// no value survive, every value a register may hold.
 std::vector<AtariValue> KeptRegisterValues(RemapTarget type, const AtariColors& palette);
 
 } // namespace qw

@@ -20,6 +20,14 @@ RemapChoice InitialRemapChoice()
     return RemapChoice{RemapTarget::Mic, 0, IdentityIndexes(), IdentityIndexes()};
 }
 
+RegisterValues StartRegisters(RemapTarget type, const ColorList& list, const AtariColors& palette)
+{
+    RemapChoice start = InitialRemapChoice();
+    start.Target = type;
+    ResetFixedCells(start);
+    return RegistersOf(start, list, palette);
+}
+
 bool HasFixedFirstCell(RemapTarget type)
 {
     // G10's register 0 is a colour of its own that the conversion uses, so

@@ -93,6 +93,11 @@ AtariValue RegisterValueFor(RemapTarget type, AtariValue color);
 // the cells the type keeps black are 0.
 RegisterValues RegistersOf(const RemapChoice& choice, const ColorList& list, const AtariColors& palette);
 
+// The registers of the dialog's start state for a type: identity strips, no
+// dithering. The automatic choice weighs them, so it never comes out farther
+// from the source than the start.
+RegisterValues StartRegisters(RemapTarget type, const ColorList& list, const AtariColors& palette);
+
 // Puts register values into the choosable cells of the choice's type, each as
 // an Atari colour of its own; the other cells keep what they hold.
 void AssignRegisters(RemapChoice& choice, const RegisterValues& registers);

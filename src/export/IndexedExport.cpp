@@ -3,6 +3,7 @@
 #include "core/ColorGrid.h"
 #include "core/PictureBitmap.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace qw {
@@ -45,6 +46,10 @@ IndexedPicture MakeIndexedExport(const Canvas& canvas)
     picture.Width = 2 * ExportColumns;
     picture.Height = canvas.Doc.Height;
     picture.Palette.assign(grid.CellColors.begin(), grid.CellColors.end());
+    // A value outside the kind's cells (one layer painted alone, a byte no
+    // drawing tool makes) has only a filler in the grid: its entry takes the
+    // colour the picture shows for it, so the export looks as the screen does.
+    std::array<bool, 256> entryShown{};
     picture.Indices.reserve(static_cast<std::size_t>(picture.Width) * picture.Height);
     for (int y = 0; y < picture.Height; ++y) {
         for (int u = 0; u < ExportColumns; ++u) {
@@ -52,8 +57,15 @@ IndexedPicture MakeIndexedExport(const Canvas& canvas)
             std::uint8_t cell = 0;
             if (bitmap.contains(x, y)) {
                 const PictureBitmap::Pixel pixel = bitmap.row(y)[x];
-                cell = byColor ? hipCells.cellOf(PictureBitmap::ColorOf(pixel))
-                               : SwappedNibbles(PictureBitmap::ValueOf(pixel));
+                if (byColor) {
+                    cell = hipCells.cellOf(PictureBitmap::ColorOf(pixel));
+                } else {
+                    cell = SwappedNibbles(PictureBitmap::ValueOf(pixel));
+                    if (!entryShown[cell]) {
+                        entryShown[cell] = true;
+                        picture.Palette[cell] = PictureBitmap::ColorOf(pixel);
+                    }
+                }
             }
             picture.Indices.insert(picture.Indices.end(), 2, cell);
         }

@@ -12,7 +12,8 @@ namespace qw {
 // 320 pixels by the picture's rows, two equal pixels per picture column, each
 // the colour-grid cell of its column (the pixel value with its nibbles
 // swapped; for HIP the cell whose colour is nearest to the colour shown), and
-// a palette of the 256 cell colours.
+// a palette of the 256 cell colours, in which the entry of every value the
+// picture holds is the colour it shows.
 IndexedPicture MakeIndexedExport(const Canvas& canvas);
 
 // The encodings of such a picture, built in memory. An 8-bit Windows bitmap,

@@ -311,11 +311,12 @@ TEST(SaveAsCommand, ACopyInAnotherFormatCountsAsSavedOnlyWhenItHoldsThePicture)
         const char* Name;
         int FilterIndex;
         const char* File;
-        bool StillModified;
+        const char* Told; // what the user is told, or nullptr
     };
     const Case cases[] = {
-        {"QWF stores INP's values and registers", 6, "copy.qwf", false},
-        {"MIC keeps one layer of four colours", 2, "copy.mic", true},
+        {"QWF stores INP's values and registers", 6, "copy.qwf", nullptr},
+        {"MIC keeps one layer of four colours", 2, "copy.mic",
+         "copy.mic: the colours were matched to those MIC can show; the changes stay unsaved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -329,8 +330,9 @@ TEST(SaveAsCommand, ACopyInAnotherFormatCountsAsSavedOnlyWhenItHoldsThePicture)
 
         window.saveAs();
         ASSERT_TRUE(QFileInfo::exists(folder.filePath(c.File)));
-        EXPECT_EQ(document->record().Modified, c.StillModified);
-        EXPECT_EQ(editor.prompts->Informations.size(), c.StillModified ? 1 : 0) << "the user is told why";
+        EXPECT_EQ(document->record().Modified, c.Told != nullptr);
+        const QStringList told = c.Told ? QStringList{folder.path() + '/' + c.Told} : QStringList{};
+        EXPECT_EQ(editor.prompts->Informations, told) << "the user is told why";
     }
 }
 

@@ -134,14 +134,17 @@ TEST_F(CliTest, ValuesAreGreyLevels)
 TEST_F(CliTest, ConvertWritesTheFormatOfTheOutputExtension)
 {
     // The writer gives the name its own lower-case extension, as Save As does.
-    EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("copy.MIC")}).Status, 0);
+    const CliRun same = RunCli({"convert", mic, "-o", folder.path("copy.MIC")});
+    EXPECT_EQ(same.Status, 0);
+    EXPECT_EQ(same.Err, "");
     EXPECT_EQ(ReadAll(folder.path("copy.mic")), micBytes);
 
-    // A MIC picture keeps no luminances, so GR9 gets blank screen memory and the registers.
-    EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("copy.gr9")}).Status, 0);
-    Bytes gr9(ScreenBytes, 0);
-    gr9.insert(gr9.end(), std::begin(MicColors), std::end(MicColors));
-    EXPECT_EQ(ReadAll(folder.path("copy.gr9")), gr9);
+    // MIC's values would show nothing in GR9, whose sixteen luminances of
+    // one hue the copy takes by colour instead; the user is told.
+    const CliRun gr9 = RunCli({"convert", mic, "-o", folder.path("copy.gr9")});
+    EXPECT_EQ(gr9.Status, 0);
+    EXPECT_EQ(gr9.Err, "quiltwork-cli: " + folder.path("copy.gr9") + ": the colours were matched to those GR9 can show\n");
+    EXPECT_EQ(ReadAll(folder.path("copy.gr9")).size(), ScreenBytes + 4);
 
     EXPECT_EQ(RunCli({"render", mic, "-o", folder.path("render.png")}).Status, 0);
     EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("convert.png")}).Status, 0);

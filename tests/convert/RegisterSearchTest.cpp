@@ -170,5 +170,18 @@ TEST(RegisterSearch, NeverComesOutFartherThanTheCallersRegisters)
     EXPECT_LE(difference(weighed), difference(dark));
 }
 
+// RIP reads its registers back from blends with black, which halve every
+// channel: a loaded palette whose channels are all odd keeps no value, and
+// the search once crashed on the empty list.
+TEST(RegisterSearch, APaletteThatKeepsNoRipValueStillGetsRegisters)
+{
+    AtariColors odd = BuiltIn();
+    for (Color& color : odd)
+        color |= MakeColor(1, 1, 1);
+    EXPECT_FALSE(KeptRegisterValues(RemapTarget::Rip, odd).empty());
+    const RegisterValues chosen = ChooseRegisters({RemapTarget::Rip, 0, {}, {}}, Gradients(), Whole, odd);
+    EXPECT_NE(chosen.first, RegisterStrip{});
+}
+
 } // namespace
 } // namespace qw::test

@@ -5,6 +5,7 @@
 #include "core/PixelModel.h"
 #include "support/TestPicture.h"
 #include "export/PictureExport.h"
+#include "formats/Rerender.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,19 @@ Color CellColor(TestPicture& picture, int cell)
     ColorGrid grid;
     BuildCellTable(grid, picture.canvas());
     return grid.CellColors[static_cast<std::size_t>(cell)];
+}
+
+// The palette entry an export gives each index: the colour the picture shows
+// for the value the index stands for, or the grid's cell colour where the
+// picture holds no such value.
+Color ExpectedEntry(TestPicture& picture, int index)
+{
+    const int value = (index & 15) << 4 | index >> 4;
+    for (int y = 0; y < picture.bitmap().height(); ++y)
+        for (int x = 0; x < picture.bitmap().width(); x += 2)
+            if (PictureBitmap::ValueOf(picture.bitmap().row(y)[x]) == value)
+                return PictureBitmap::ColorOf(picture.bitmap().row(y)[x]);
+    return CellColor(picture, index);
 }
 
 Color TableEntry(const Bytes& bmp, int entry)
@@ -59,7 +73,7 @@ TEST(ExportIndexedBmp, HeaderRowsAndColourTable)
         EXPECT_EQ(Word(bmp, 28), 8) << name << " bits per pixel";
 
         for (int entry = 0; entry < 256; ++entry) {
-            ASSERT_EQ(TableEntry(bmp, entry), CellColor(picture, entry)) << name << " entry " << entry;
+            ASSERT_EQ(TableEntry(bmp, entry), ExpectedEntry(picture, entry)) << name << " entry " << entry;
             ASSERT_EQ(bmp[54 + 4 * entry + 3], 0) << name << " entry " << entry;
         }
 
@@ -78,12 +92,31 @@ TEST(ExportIndexedBmp, ColoursOfTheGrid)
     TestPicture inp = RenderedPattern(qw::PictureType::Inp, {0x00, 0x24, 0x46, 0x88}, {0x00, 0x24, 0x46, 0x88});
     const Bytes inpBmp = EncodeIndexedBmp(MakeIndexedExport(inp.canvas()));
     EXPECT_EQ(TableEntry(inpBmp, 0x21), inp.canvas().blend(inp.doc().Colors1[1], inp.doc().Colors2[2]));
-    EXPECT_EQ(TableEntry(inpBmp, 0x12), TableEntry(inpBmp, 0)) << "a cell INP does not have";
+    EXPECT_EQ(TableEntry(inpBmp, 0x45), TableEntry(inpBmp, 0)) << "a cell INP does not have";
 
     TestPicture gr9 = RenderedPattern(qw::PictureType::Gr9);
     const Bytes gr9Bmp = EncodeIndexedBmp(MakeIndexedExport(gr9.canvas()));
     for (const int outside : {0x01, 0x0F, 0x71, 0xFF})
         EXPECT_EQ(TableEntry(gr9Bmp, outside), TableEntry(gr9Bmp, 0)) << outside;
+}
+
+// What the screen shows is what the exported file shows, also where a
+// picture holds values outside its kind's cells: an INP picture painted on
+// one layer, a G10 byte above 8, RIP's first layer above 8.
+TEST(ExportIndexedBmp, ShowsEveryColumnInTheColourOnScreen)
+{
+    for (const PictureKind& kind : Kinds()) {
+        if (kind.PairedCells)
+            continue; // HIP's columns take the nearest cell, tested below
+        TestPicture picture = RenderedPattern(kind.Type);
+        const IndexedPicture exported = MakeIndexedExport(picture.canvas());
+        int wrong = 0;
+        for (int y = 0; y < exported.Height; ++y)
+            for (int x = 0; x < 320; ++x)
+                wrong += exported.Palette[exported.Indices[static_cast<std::size_t>(320 * y + x)]] !=
+                         PictureBitmap::ColorOf(picture.bitmap().row(y)[x]);
+        EXPECT_EQ(wrong, 0) << kind.Name;
+    }
 }
 
 // HIP's pixel values are not cells: each column gets the cell whose colour is
@@ -127,6 +160,26 @@ TestPicture HipCellRows()
             picture.setValue(u, y, pairs[static_cast<std::size_t>(y) % pairs.size()]);
     EncodeScreenMemory(picture.canvas(), picture.state.Screen);
     picture.render();
+    return picture;
+}
+
+// A pattern of the values a kind's drawing tools make: its cells only. A
+// value outside them shows a colour the kind's count of colours leaves out,
+// and the import, which goes by that count, makes another kind of it.
+TestPicture DrawnPattern(PictureType type, const std::vector<std::uint8_t>& colors1,
+                         const std::vector<std::uint8_t>& colors2)
+{
+    TestPicture picture = RenderedPattern(type, colors1, colors2);
+    for (int y = 0; y < picture.bitmap().height(); ++y)
+        for (int x = 0; x < 160; ++x) {
+            const std::uint8_t value = picture.value(x, y);
+            if (!IsCellAllowed(KindOf(type), value & 15, value >> 4))
+                picture.setValue(x, y, 0);
+        }
+    // Through the screen memory, as a file holds it: where layers are offset
+    // (RIP, CIN) the neighbours of a changed column change with it.
+    Canvas canvas = picture.canvas();
+    Rerender(canvas);
     return picture;
 }
 
@@ -191,7 +244,7 @@ TEST(ExportIndexedRoundTrip, EveryKindComesBackThroughImport)
 {
     const TempFolder folder;
     for (const RoundTrip& c : RoundTrips) {
-        TestPicture source = c.Type == PictureType::Hip ? HipCellRows() : RenderedPattern(c.Type, c.Colors1, c.Colors2);
+        TestPicture source = c.Type == PictureType::Hip ? HipCellRows() : DrawnPattern(c.Type, c.Colors1, c.Colors2);
         for (const ExportFormat format : IndexedFormats) {
             const std::string name = std::string(KindOf(c.Type).Name) + " as " +
                                      ExportFormats()[static_cast<std::size_t>(format)].Extension;
