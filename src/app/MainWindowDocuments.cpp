@@ -251,13 +251,13 @@ bool MainWindow::saveAs(DocumentWindow& window)
     const QString savedName = QString::fromStdString(name);
     // A copy in another format counts as saved only when it keeps every
     // colour and value the picture shows; otherwise the changes stay marked.
+    const QString ending = doc.Modified ? "; the changes stay unsaved." : ".";
     if (written.MatchedByColor)
-        ShowInfo(QString("%1: %2; the changes stay unsaved.")
-                     .arg(savedName, QString::fromStdString(MatchedColorsNote(target))));
+        ShowInfo(QString("%1: %2").arg(savedName, QString::fromStdString(MatchedColorsNote(target))) + ending);
     else if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
         window.markSaved();
     else
-        ShowInfo(QString("%1 cannot hold every colour of the picture; the changes stay unsaved.").arg(savedName));
+        ShowInfo(QString("%1 cannot hold every colour of the picture").arg(savedName) + ending);
     return true;
 }
 
