@@ -8,16 +8,16 @@
 #include "export/PictureExport.h"
 #include "core/PictureBitmap.h"
 #include "document/RetypedPicture.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 #include "palette/AtariPalette.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 namespace qw::cli {
@@ -35,17 +35,12 @@ std::string PreparePalette(const CliRequest& request, Palette& palette)
         // A palette the user names must be used; the editor's quiet fallbacks
         // to the built-in or previous table would hide the mistake.
         const std::string& path = *request.PalettePath;
-        switch (LoadPal(palette, path)) {
+        std::string reason;
+        switch (LoadPal(palette, path, &reason)) {
         case PaletteLoad::Loaded: break;
         case PaletteLoad::NotFound: return path + ": no such palette file";
-        case PaletteLoad::WrongSize:
-            return path + ": " + std::to_string(QFileInfo(ToQString(path)).size()) +
-                   " bytes, but a palette file has exactly 768";
-        case PaletteLoad::ReadError: {
-            QFile file(ToQString(path));
-            file.open(QIODevice::ReadOnly);
-            return path + ": cannot be read: " + file.errorString().toStdString();
-        }
+        case PaletteLoad::WrongSize: return path + ": a palette file has exactly 768 bytes";
+        case PaletteLoad::ReadError: return path + ": cannot be read: " + reason;
         }
     } else if (const std::optional<PaletteAdjustment>& levels = request.Adjustment) {
         GeneratePalette(palette, levels->BlackLevel, levels->WhiteLevel, levels->Saturation);
@@ -256,8 +251,9 @@ int RunBatch(const CliRequest& request, const Palette& palette)
         ReportOnStderr("--to " + target + ": no picture format is written with this extension");
         return ExitFailure;
     }
-    const QDir folder(ToQString(*request.OutputFolder));
-    if (!QFileInfo(folder.path()).isDir()) {
+    const std::filesystem::path folder(*request.OutputFolder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
         ReportOnStderr(*request.OutputFolder + ": no such folder");
         return ExitFailure;
     }
@@ -265,8 +261,7 @@ int RunBatch(const CliRequest& request, const Palette& palette)
     int status = ExitSuccess;
     std::set<std::string> outputs;
     for (const std::string& input : request.Inputs) {
-        const QString baseName = QFileInfo(ToQString(input)).completeBaseName();
-        const std::string output = folder.filePath(baseName).toStdString() + format->extension();
+        const std::string output = (folder / std::filesystem::path(input).stem()).string() + format->extension();
         std::string failure;
         if (!outputs.insert(output).second)
             failure = input + ": its output " + output + " is also the output of an earlier input";
@@ -289,7 +284,23 @@ int RunBatch(const CliRequest& request, const Palette& palette)
 
 void ReportOnStderr(const std::string& message)
 {
-    std::fprintf(stderr, "quiltwork-cli: %s\n", message.c_str());
+    // A name may hold a newline or an escape sequence; the report stays one
+    // line, with such characters written as \n, \t or \xNN.
+    std::string line;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\t')
+            line += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            line += escaped;
+        } else
+            line += c;
+    }
+    std::fprintf(stderr, "quiltwork-cli: %s\n", line.c_str());
 }
 
 int RunCommand(const CliRequest& request)

@@ -11,8 +11,6 @@
 namespace qw::cli {
 namespace {
 
-// Wide enough to tell "out of range" from "not a number" for every parameter.
-constexpr int TypedParameterLimit = 999999;
 constexpr int LargestPictureSide = 9999;
 constexpr int NameColumnWidth = 24;
 
@@ -35,7 +33,7 @@ std::string ParseParameters(const EffectSpec& effect, const std::string& text, E
     const std::size_t groups = effect.Parameters.size();
     if (groups == 0)
         return name + " takes no parameters";
-    const std::optional<std::vector<int>> values = ParseIntegerList(text, -TypedParameterLimit, TypedParameterLimit);
+    const std::optional<std::vector<int>> values = ParseIntegerList(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!values)
         return name + ":" + text + ": parameters are integers separated by commas";
     if (values->size() > groups)

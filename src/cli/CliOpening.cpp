@@ -5,7 +5,8 @@
 #include "document/DocumentImport.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include <filesystem>
 
 #include <cstdio>
 #include <functional>
@@ -100,10 +101,13 @@ std::string Open(const Palette& palette, const std::string& fileName, CliPicture
 {
     // Given a name that does not exist, the editor makes a new picture; asked
     // for a file, the tool must not.
-    const QFileInfo file(QString::fromStdString(fileName));
-    if (!file.exists())
+    // Names are bytes: std::filesystem takes them as they are, where a
+    // QString would lose a name that is not UTF-8.
+    const std::filesystem::path file(fileName);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
         return fileName + ": no such file";
-    if (file.isDir())
+    if (std::filesystem::is_directory(file, error))
         return fileName + ": is a folder";
     picture.State = std::make_unique<AppState>();
     picture.State->ThePalette = palette;

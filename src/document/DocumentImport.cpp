@@ -3,9 +3,9 @@
 #include "convert/IndexedImport.h"
 #include "convert/PictureDamage.h"
 #include "document/AppState.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
-#include <QFileInfo>
 
 namespace qw {
 namespace {
@@ -33,12 +33,8 @@ PreparedDocument ImportIndexedBitmap(AppState& state, NewImageState& newImage, c
 PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, const std::string& fileName,
                                    ImportRoute route, const std::string& folder)
 {
-    const QFileInfo info(QString::fromStdString(fileName));
-    if (info.size() > static_cast<qint64>(MaxImportFileSize))
-        return OpenFailure(state, OpenStatus::Refused, "Import",
-                             "Cannot import " + fileName + ": the file is larger than 64 MB");
     std::vector<std::uint8_t> bytes;
-    const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes, MaxImportFileSize);
+    const std::string error = ReadWholeFile(fileName, bytes, MaxImportFileSize);
     if (!error.empty())
         return OpenFailure(state, OpenStatus::Unreadable, "Import", "Cannot read " + fileName + ": " + error);
     if (IsCutShort(bytes))

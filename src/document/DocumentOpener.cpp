@@ -3,9 +3,9 @@
 #include "convert/PictureImport.h"
 #include "core/Render.h"
 #include "document/AppState.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
-#include <QFileInfo>
 
 namespace qw {
 namespace {
@@ -61,8 +61,7 @@ PreparedDocument OpenFailure(const AppState& state, OpenStatus status, std::stri
 
 PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const std::string& fileName)
 {
-    const QFileInfo info(QString::fromStdString(fileName));
-    if (fileName.empty() || !info.exists()) {
+    if (!PathExists(fileName)) {
         // A name without a file makes a new picture of the New Image choice.
         PreparedDocument prepared;
         prepared.Index = BeginDocument(state, newImage, fileName);
@@ -73,7 +72,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
     if (ReaderForExtension(fileName) == nullptr)
         return PrepareDocumentFromBytes(state, newImage, fileName, {}); // reports the extension
     std::vector<std::uint8_t> bytes;
-    const std::string error = info.isDir() ? "it is a folder" : ReadPictureFile(fileName, bytes);
+    const std::string error = ReadFileStart(fileName, bytes, MaxPictureFileRead);
     if (!error.empty())
         return OpenFailure(state, OpenStatus::Unreadable, "Open",
                        "Cannot read " + fileName + ": " + error);

@@ -5,6 +5,7 @@
 #include "convert/RegisterSearch.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureSaving.h"
 

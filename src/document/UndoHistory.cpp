@@ -1,6 +1,7 @@
 #include "document/UndoHistory.h"
 
 #include "core/DocumentRecord.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
 #include <QDir>

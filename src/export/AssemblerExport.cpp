@@ -2,10 +2,9 @@
 
 #include "export/ViewerData.h"
 #include "export/ViewerSource.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 #include "formats/PictureSaving.h"
-
-#include <QFileInfo>
 
 namespace qw {
 
@@ -17,11 +16,13 @@ ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const st
 
 std::string WriteViewerFiles(const ViewerFiles& files, const std::string& dataFile, const std::string& sourceFile)
 {
-    if (std::string reason = WriteFileAtomically(dataFile, files.Data); !reason.empty())
-        return dataFile + ": " + reason;
+    // The source names the data: a source beside the data of another
+    // picture, or of none, would assemble into something else.
     const std::vector<std::uint8_t> source(files.Source.begin(), files.Source.end());
-    if (std::string reason = WriteFileAtomically(sourceFile, source); !reason.empty())
-        return sourceFile + ": " + reason;
+    std::string failedPath;
+    if (std::string reason = WriteFilesTogether({{dataFile, &files.Data}, {sourceFile, &source}}, failedPath);
+        !reason.empty())
+        return failedPath + ": " + reason;
     return {};
 }
 
@@ -31,7 +32,7 @@ std::string ExportASM(const Canvas& canvas, ScreenMemory& screen, std::string& f
     const std::string sourceFile = ChangeFileExt(fileName, ".asm");
     // The assembler finds the data file beside the source by its bare name,
     // so the two can be moved together.
-    const std::string dataName = QFileInfo(QString::fromStdString(dataFile)).fileName().toStdString();
+    const std::string dataName = FileNameOf(dataFile);
     if (std::string failure = WriteViewerFiles(MakeViewerFiles(canvas, screen, dataName), dataFile, sourceFile);
         !failure.empty())
         return failure;

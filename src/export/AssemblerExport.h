@@ -18,8 +18,9 @@ struct ViewerFiles {
 // Refreshes the screen memory from the picture (EncodeScreenMemory) and builds both files.
 ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const std::string& dataFile);
 
-// Writes the data file, then the source, each whole or not at all. Empty on
-// success; otherwise the name of the file that failed and why.
+// Writes the data file and the source as one unit: both are replaced or
+// neither. Empty on success; otherwise the name of the file that failed and
+// why.
 std::string WriteViewerFiles(const ViewerFiles& files, const std::string& dataFile, const std::string& sourceFile);
 
 // ASM export: writes NAME.dat and NAME.asm for fileName (its extension

@@ -3,6 +3,7 @@
 #include "export/AssemblerExport.h"
 #include "export/IndexedExport.h"
 #include "export/XexExport.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
 #include <QString>

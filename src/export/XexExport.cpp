@@ -1,6 +1,7 @@
 #include "export/XexExport.h"
 
 #include "export/AssemblerExport.h"
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
 #include <QFile>

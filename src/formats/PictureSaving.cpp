@@ -1,5 +1,6 @@
 #include "formats/PictureSaving.h"
 
+#include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
 namespace qw {

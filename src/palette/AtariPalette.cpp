@@ -1,7 +1,6 @@
 #include "palette/AtariPalette.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/LocalFiles.h"
 
 #include <algorithm>
 
@@ -56,22 +55,22 @@ const PaletteTriples& DefaultPalette()
     return table;
 }
 
-PaletteLoad LoadPal(Palette& palette, const std::string& fileName)
+PaletteLoad LoadPal(Palette& palette, const std::string& fileName, std::string* reason)
 {
-    const QString path = QString::fromStdString(fileName);
-    if (fileName.empty() || !QFileInfo(path).isFile()) {
+    if (!PathExists(fileName)) {
         palette.PaletteRGB = DefaultPalette();
         return PaletteLoad::NotFound;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // One byte more than a palette tells a longer file without reading it all.
+    std::vector<std::uint8_t> bytes;
+    if (std::string error = ReadFileStart(fileName, bytes, palette.PaletteRGB.size() + 1); !error.empty()) {
+        if (reason != nullptr)
+            *reason = error;
         return PaletteLoad::ReadError;
-    if (file.size() != static_cast<qint64>(palette.PaletteRGB.size()))
+    }
+    if (bytes.size() != palette.PaletteRGB.size())
         return PaletteLoad::WrongSize;
-    PaletteTriples triples{};
-    if (file.read(reinterpret_cast<char*>(triples.data()), triples.size()) != static_cast<qint64>(triples.size()))
-        return PaletteLoad::ReadError;
-    palette.PaletteRGB = triples;
+    std::copy(bytes.begin(), bytes.end(), palette.PaletteRGB.begin());
     return PaletteLoad::Loaded;
 }
 

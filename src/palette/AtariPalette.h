@@ -35,8 +35,9 @@ enum class PaletteLoad { Loaded, NotFound, WrongSize, ReadError };
 
 // Reads a 768-byte palette file into PaletteRGB. A missing file (or an empty
 // name) means the built-in table; a file of another size or one that cannot be
-// read leaves PaletteRGB as it was.
-PaletteLoad LoadPal(Palette& palette, const std::string& fileName);
+// read leaves PaletteRGB as it was, and for ReadError `reason` (if given)
+// says why: "it is a folder", "not a regular file", the system's message.
+PaletteLoad LoadPal(Palette& palette, const std::string& fileName, std::string* reason = nullptr);
 
 // Fills PaletteRGB with the built-in table adjusted to the given black level,
 // white level and saturation (percent).

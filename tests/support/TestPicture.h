@@ -85,7 +85,8 @@ struct TestPicture {
 // A private folder for the files one test writes.
 class TempFolder {
 public:
-    std::string path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    // The name's bytes as they are: a name need not be UTF-8.
+    std::string path(const std::string& name) const { return dir_.path().toStdString() + '/' + name; }
 
     std::string write(const std::string& name, const Bytes& bytes) const
     {

@@ -1,0 +1,287 @@
+#include "core/LocalFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qw {
+namespace {
+
+constexpr std::size_t ReadChunk = 64 * 1024;
+
+// Temporary files are named ".quiltwork-XXXXXX.tmp": short, so that a target
+// name of any allowed length still leaves room, and recognisable, so that
+// one left behind by a killed run is removed by a later one.
+constexpr char TemporaryPrefix[] = ".quiltwork-";
+constexpr char TemporarySuffix[] = ".tmp";
+constexpr int TemporarySuffixLength = 4;
+// A write takes milliseconds; a temporary this old belongs to no running one.
+constexpr std::time_t StaleAfterSeconds = 3600;
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Opens a regular file for reading, refusing anything else before it is
+// opened; opened without blocking, in case a pipe took the file's place
+// in between, and checked once more.
+std::string OpenRegularFile(const std::string& path, int& fd, struct stat& info)
+{
+    if (stat(path.c_str(), &info) != 0)
+        return SystemError(errno);
+    if (S_ISDIR(info.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return SystemError(errno);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return "not a regular file";
+    }
+    return {};
+}
+
+// Reads at most `limit` bytes, the buffer growing with what arrives.
+std::string ReadUpTo(int fd, std::size_t expected, std::size_t limit, std::vector<std::uint8_t>& bytes)
+{
+    bytes.clear();
+    bytes.reserve(std::min(expected, limit));
+    while (bytes.size() < limit) {
+        const std::size_t done = bytes.size();
+        bytes.resize(std::min(limit, done + ReadChunk));
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(done);
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            bytes.clear();
+            return SystemError(error);
+        }
+        bytes.resize(done + static_cast<std::size_t>(n));
+        if (n == 0)
+            break;
+    }
+    return {};
+}
+
+// The file a path names in the end: a symbolic link is followed (a relative
+// link from the link's own folder), so that saving replaces the file the
+// link points to and the link stays. A path that is no link is its own.
+std::string LinkTarget(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length < 0)
+            return path;
+        const std::string next(target, static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : FolderOf(path) + '/' + next;
+    }
+    return path;
+}
+
+bool IsOwnTemporary(const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    const std::size_t prefix = sizeof TemporaryPrefix - 1;
+    return length == prefix + 6 + TemporarySuffixLength && std::strncmp(name, TemporaryPrefix, prefix) == 0 &&
+           std::strcmp(name + length - TemporarySuffixLength, TemporarySuffix) == 0;
+}
+
+// Removes the temporaries of runs that were killed before they could.
+void RemoveStaleTemporaries(const std::string& folder)
+{
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr)
+        return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(directory)) {
+        if (!IsOwnTemporary(entry->d_name))
+            continue;
+        const std::string path = folder + '/' + entry->d_name;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > StaleAfterSeconds)
+            unlink(path.c_str());
+    }
+    closedir(directory);
+}
+
+// One file of a unit on its way: its target and the temporary holding it.
+struct PendingFile {
+    std::string Target;
+    std::string Temporary;
+};
+
+int WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR)
+            return errno;
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Writes the bytes under a temporary name beside the target, with the mode,
+// owner and group the target has (or a new file's mode). Returns 0 or the
+// system's error, in which case no temporary remains.
+int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes, std::string& temporary)
+{
+    // A file the user may not write stays as it is, even where its folder
+    // would allow replacing it.
+    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
+        return errno;
+    // A folder in the target's place would only fail at the rename, after
+    // other files of the unit had been replaced.
+    struct stat existing {};
+    const bool replaces = stat(target.c_str(), &existing) == 0;
+    if (replaces && S_ISDIR(existing.st_mode))
+        return EISDIR;
+    const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
+    temporary = folder + '/' + TemporaryPrefix + "XXXXXX" + TemporarySuffix;
+    const int fd = mkostemps(temporary.data(), TemporarySuffixLength, O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const mode_t mask = umask(0);
+    umask(mask);
+    int error = fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask) == 0 ? 0 : errno;
+    // Owner and group only where the process may set them: a user's own
+    // save into a file of another group keeps what it can.
+    if (error == 0 && replaces && fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        (void)!fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    if (error == 0)
+        error = WriteAll(fd, bytes);
+    // No flush to disk before the rename: it would cost more than the whole
+    // encoding of a picture, and the rename alone already guarantees that a
+    // failed write never leaves a partial file in the target's place.
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        unlink(temporary.c_str());
+    return error;
+}
+
+// Holds an exclusive lock on a folder while a unit's files are renamed, so
+// that two programs writing the same unit never mix their files.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            flock(fd_, LOCK_EX);
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+bool PathExists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+std::string ReadFileStart(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit)
+{
+    int fd = -1;
+    struct stat info {};
+    if (std::string error = OpenRegularFile(path, fd, info); !error.empty())
+        return error;
+    std::string error = ReadUpTo(fd, static_cast<std::size_t>(info.st_size), limit, bytes);
+    close(fd);
+    return error;
+}
+
+std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit)
+{
+    struct stat info {};
+    constexpr std::size_t MiB = 1024 * 1024;
+    const std::string tooLarge = "the file is larger than " +
+                                 (limit % MiB == 0 ? std::to_string(limit / MiB) + " MB" : std::to_string(limit) + " bytes");
+    if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > limit)
+        return tooLarge;
+    // One byte more than allowed tells a file that grew since.
+    std::string error = ReadFileStart(path, bytes, limit + 1);
+    if (error.empty() && bytes.size() > limit) {
+        bytes.clear();
+        return tooLarge;
+    }
+    return error;
+}
+
+std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::string failedPath;
+    return WriteFilesTogether({{path, &bytes}}, failedPath);
+}
+
+std::string WriteFilesTogether(const std::vector<FileToWrite>& files, std::string& failedPath)
+{
+    std::vector<PendingFile> pending;
+    const auto removeTemporaries = [&pending] {
+        for (const PendingFile& file : pending)
+            unlink(file.Temporary.c_str());
+    };
+    for (const FileToWrite& file : files) {
+        PendingFile next{LinkTarget(file.Path), {}};
+        if (const int error = WriteTemporary(next.Target, *file.Bytes, next.Temporary); error != 0) {
+            failedPath = file.Path;
+            removeTemporaries();
+            return SystemError(error);
+        }
+        pending.push_back(std::move(next));
+    }
+    std::optional<FolderLock> lock;
+    if (pending.size() > 1)
+        lock.emplace(FolderOf(pending.front().Target));
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (std::rename(pending[i].Temporary.c_str(), pending[i].Target.c_str()) != 0) {
+            const int error = errno;
+            failedPath = files[i].Path;
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i));
+            removeTemporaries();
+            return SystemError(error);
+        }
+    return {};
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace qw

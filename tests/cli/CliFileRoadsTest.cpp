@@ -1,0 +1,85 @@
+// The command-line tool on what is not an ordinary picture file: pipes and
+// devices named like pictures, folders, names that are not UTF-8 or hold a
+// newline, parameters far out of range. Each road answers with one line and
+// exit status 1, or works as for any other name.
+#include "cli/CliRun.h"
+#include "support/TestPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace qw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A MIC file: 7680 screen bytes and four registers.
+Bytes MicFile() { return PatternBytes(7684, 5); }
+
+TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    const TempFolder folder;
+    const std::string fifo = folder.path("pipe.mic");
+    const std::string fifoPng = folder.path("pipe.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(fifoPng.c_str(), 0600), 0);
+    const std::string zero = folder.path("zero.png");
+    fs::create_symlink("/dev/zero", zero);
+    const std::string mic = folder.write("picture.mic", MicFile());
+    const std::string out = folder.path("out.mic");
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Message;
+    } cases[] = {
+        {{"info", fifo}, "Cannot read " + fifo + ": not a regular file"},
+        {{"convert", zero, "-o", out}, "Cannot read " + zero + ": not a regular file"},
+        {{"import", fifoPng, "-o", out}, "Cannot read " + fifoPng + ": not a regular file"},
+        {{"info", mic, "--palette", "/dev/null"}, "/dev/null: cannot be read: not a regular file"},
+        {{"info", mic, "--palette", folder.path("")}, folder.path("") + ": cannot be read: it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.Status, 1) << c.Message;
+        EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST(CliFileRoads, NamesThatAreNotUtf8WorkAsAnyOther)
+{
+    const TempFolder folder;
+    const std::string input = folder.write("bild\xe4.mic", MicFile());
+    EXPECT_EQ(RunCli({"info", input}).Status, 0);
+    EXPECT_EQ(RunCli({"convert", input, "-o", folder.path("kopie\xe4.mic")}).Status, 0);
+    EXPECT_EQ(ReadAll(folder.path("kopie\xe4.mic")), MicFile());
+    fs::create_directory(folder.path("out"));
+    EXPECT_EQ(RunCli({"convert", input, "--to", "mic", "--output-dir", folder.path("out")}).Status, 0);
+    EXPECT_EQ(ReadAll(folder.path("out/bild\xe4.mic")), MicFile());
+}
+
+TEST(CliFileRoads, MessagesSayWhatIsWrong)
+{
+    const TempFolder folder;
+    const std::string mic = folder.write("picture.mic", MicFile());
+    const std::string out = folder.path("out.mic");
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Message;
+    } cases[] = {
+        // Far out of range is still a number out of range.
+        {{"effect", "twist:1000000", mic, "-o", out}, "twist: Range 1000000 is outside 1..500 (see --help)"},
+        // A newline in a name does not split the report.
+        {{"info", folder.path("two\nlines.mic")}, folder.path("two\\nlines.mic") + ": no such file"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
+    }
+}
+
+} // namespace
+} // namespace qw::test

@@ -1,0 +1,141 @@
+// Files read and written by their system names: anything but a regular file
+// refused before it is opened, memory that follows the data, links and
+// modes kept, and files that belong together written as one unit.
+#include "core/LocalFiles.h"
+#include "support/TestPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace qw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LocalFiles, OnlyRegularFilesAreRead)
+{
+    const TempFolder folder;
+    const std::string fifo = folder.path("pipe.mic");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = folder.path("zero.png");
+    fs::create_symlink("/dev/zero", device);
+    fs::create_directory(folder.path("folder.mic"));
+    const struct {
+        std::string Path;
+        const char* Reason;
+    } cases[] = {
+        {fifo, "not a regular file"}, // would block for ever
+        {device, "not a regular file"}, // would stream without end
+        {folder.path("folder.mic"), "it is a folder"},
+        {folder.path("missing.mic"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes{1, 2, 3};
+        EXPECT_EQ(ReadFileStart(c.Path, bytes, 1024), c.Reason) << c.Path;
+        EXPECT_EQ(ReadWholeFile(c.Path, bytes, 1024), c.Reason) << c.Path;
+    }
+}
+
+TEST(LocalFiles, MemoryFollowsTheData)
+{
+    const TempFolder folder;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(ReadWholeFile(folder.write("empty.png", {}), bytes, 64 * 1024 * 1024), "");
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_LT(bytes.capacity(), 1024u * 1024) << "no buffer of the limit's size for an empty file";
+
+    const std::string large = folder.write("large.png", Bytes(3000, 7));
+    EXPECT_EQ(ReadWholeFile(large, bytes, 2999), "the file is larger than 2999 bytes");
+    EXPECT_TRUE(bytes.empty());
+    ASSERT_EQ(ReadFileStart(large, bytes, 100), "");
+    EXPECT_EQ(bytes, Bytes(100, 7));
+}
+
+TEST(LocalFiles, NamesThatAreNotUtf8)
+{
+    const TempFolder folder;
+    const std::string name = folder.path("bild\xe4.mic");
+    ASSERT_EQ(WriteFileAtomically(name, {1, 2, 3}), "");
+    EXPECT_TRUE(PathExists(name));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(ReadWholeFile(name, bytes, 100), "");
+    EXPECT_EQ(bytes, Bytes({1, 2, 3}));
+}
+
+TEST(LocalFiles, ASaveThroughALinkReplacesItsTargetAndKeepsTheMode)
+{
+    const TempFolder folder;
+    fs::create_directory(folder.path("pictures"));
+    const std::string target = folder.write("pictures/real.mic", {1});
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    const std::string link = folder.path("link.mic");
+    fs::create_symlink("pictures/real.mic", link); // relative to the link's folder
+
+    ASSERT_EQ(WriteFileAtomically(link, {4, 5}), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(ReadWholeFile(target, bytes, 100), "");
+    EXPECT_EQ(bytes, Bytes({4, 5}));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_EQ(NamesIn(folder.path("pictures")), std::vector<std::string>{"real.mic"}) << "no temporary left";
+}
+
+TEST(LocalFiles, TheLongestNameStillGetsItsTemporary)
+{
+    const TempFolder folder;
+    const std::string name = folder.path(std::string(251, 'a') + ".mic"); // 255 bytes, the most a name may have
+    EXPECT_EQ(WriteFileAtomically(name, {1}), "");
+    EXPECT_TRUE(PathExists(name));
+}
+
+TEST(LocalFiles, ALaterWriteRemovesOnlyStaleTemporaries)
+{
+    const TempFolder folder;
+    const std::string stale = folder.write(".quiltwork-abcdef.tmp", {1});
+    const std::string fresh = folder.write(".quiltwork-ghijkl.tmp", {1});
+    const struct timeval old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(utimes(stale.c_str(), old), 0);
+
+    ASSERT_EQ(WriteFileAtomically(folder.path("picture.mic"), {1}), "");
+    EXPECT_FALSE(PathExists(stale));
+    EXPECT_TRUE(PathExists(fresh)) << "it may be another program's write in progress";
+}
+
+TEST(LocalFiles, FilesOfOneUnitAreReplacedTogetherOrNotAtAll)
+{
+    const TempFolder folder;
+    const std::string data = folder.write("astro.dat", {1});
+    const std::string source = folder.path("astro.asm");
+    fs::create_directory(source); // the second file cannot take its place
+    const Bytes newData{2}, newSource{3};
+    std::string failedPath;
+    EXPECT_EQ(WriteFilesTogether({{data, &newData}, {source, &newSource}}, failedPath), "Is a directory");
+    EXPECT_EQ(failedPath, source);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(ReadWholeFile(data, bytes, 10), "");
+    EXPECT_EQ(bytes, Bytes({1})) << "the old data stays beside the old source";
+    EXPECT_EQ(NamesIn(folder.path("")), (std::vector<std::string>{"astro.asm", "astro.dat"}));
+
+    fs::remove(source);
+    ASSERT_EQ(WriteFilesTogether({{data, &newData}, {source, &newSource}}, failedPath), "");
+    ASSERT_EQ(ReadWholeFile(source, bytes, 10), "");
+    EXPECT_EQ(bytes, newSource);
+}
+
+} // namespace
+} // namespace qw::test
