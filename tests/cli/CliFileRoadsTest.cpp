@@ -19,6 +19,19 @@ namespace fs = std::filesystem;
 // A MIC file: 7680 screen bytes and four registers.
 Bytes MicFile() { return PatternBytes(7684, 5); }
 
+// A run that must fail with exit status 1 and this one line.
+struct FailingRun {
+    std::vector<std::string> Arguments;
+    std::string Message;
+};
+
+void ExpectOneLineFailure(const FailingRun& c)
+{
+    const CliRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 1) << c.Message;
+    EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
+}
+
 TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
 {
     const TempFolder folder;
@@ -30,20 +43,15 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
     fs::create_symlink("/dev/zero", zero);
     const std::string mic = folder.write("picture.mic", MicFile());
     const std::string out = folder.path("out.mic");
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } cases[] = {
+    const FailingRun cases[] = {
         {{"info", fifo}, "Cannot read " + fifo + ": not a regular file"},
         {{"convert", zero, "-o", out}, "Cannot read " + zero + ": not a regular file"},
         {{"import", fifoPng, "-o", out}, "Cannot read " + fifoPng + ": not a regular file"},
         {{"info", mic, "--palette", "/dev/null"}, "/dev/null: cannot be read: not a regular file"},
         {{"info", mic, "--palette", folder.path("")}, folder.path("") + ": cannot be read: it is a folder"},
     };
-    for (const auto& c : cases) {
-        const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, 1) << c.Message;
-        EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
+    for (const FailingRun& c : cases) {
+        ExpectOneLineFailure(c);
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -65,20 +73,14 @@ TEST(CliFileRoads, MessagesSayWhatIsWrong)
     const TempFolder folder;
     const std::string mic = folder.write("picture.mic", MicFile());
     const std::string out = folder.path("out.mic");
-    const struct {
-        std::vector<std::string> Arguments;
-        std::string Message;
-    } cases[] = {
+    const FailingRun cases[] = {
         // Far out of range is still a number out of range.
         {{"effect", "twist:1000000", mic, "-o", out}, "twist: Range 1000000 is outside 1..500 (see --help)"},
         // A newline in a name does not split the report.
         {{"info", folder.path("two\nlines.mic")}, folder.path("two\\nlines.mic") + ": no such file"},
     };
-    for (const auto& c : cases) {
-        const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, 1);
-        EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
-    }
+    for (const FailingRun& c : cases)
+        ExpectOneLineFailure(c);
 }
 
 } // namespace
