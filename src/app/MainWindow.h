@@ -73,10 +73,10 @@ public:
 
     // Creates a document from a file, or a new picture when no file has that name.
     // A PC picture goes through the Remap Colors dialog first.
-    void OpenDocument(const QString& fileName);
+    void OpenDocument(const std::string& fileName);
     // The files named on the command line, one after the other; a name that
     // is no file is reported rather than made a new picture.
-    void OpenFiles(const QStringList& fileNames);
+    void OpenFiles(const std::vector<std::string>& fileNames);
 
     void refreshActiveDocument() override;
     void refreshPalettes() override;
@@ -167,7 +167,7 @@ private:
     // The window steps of opening: a document window for a prepared record,
     // or the message that says why there is none.
     void openPrepared(const PreparedDocument& prepared);
-    void OpenPcPicture(const QString& fileName);
+    void OpenPcPicture(const std::string& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();
     void setDialogFolder(const QString& folder);

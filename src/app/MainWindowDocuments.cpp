@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "ui/NewImageDialog.h"
 #include "ui/view/PreviewWindow.h"
+#include "core/LocalFiles.h"
 #include "document/DocumentOpener.h"
 #include "document/RetypedPicture.h"
 #include "document/SavedPicture.h"
@@ -23,6 +24,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <filesystem>
+
 namespace qw {
 namespace {
 
@@ -30,10 +33,10 @@ QString LowerCaseName(const std::string& path) { return QFileInfo(QString::fromS
 
 } // namespace
 
-void MainWindow::OpenDocument(const QString& fileName)
+void MainWindow::OpenDocument(const std::string& fileName)
 {
     EditorState& editor = editor_;
-    const PreparedDocument prepared = PrepareDocument(editor.Core, editor.NewImage, fileName.toStdString());
+    const PreparedDocument prepared = PrepareDocument(editor.Core, editor.NewImage, fileName);
     if (prepared.Status == OpenStatus::PcPicture) {
         OpenPcPicture(fileName);
         return;
@@ -41,16 +44,20 @@ void MainWindow::OpenDocument(const QString& fileName)
     openPrepared(prepared);
 }
 
-void MainWindow::OpenFiles(const QStringList& fileNames)
+void MainWindow::OpenFiles(const std::vector<std::string>& fileNames)
 {
-    for (const QString& name : fileNames) {
-        const QFileInfo file(name);
-        if (!file.exists()) {
-            prompts_->error(this, "Open", QString("Cannot read %1: there is no such file").arg(name));
+    // The names are the system's bytes, which need not be UTF-8: they go to
+    // the file roads as they are and become text only to be shown.
+    for (const std::string& name : fileNames) {
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::absolute(name, error);
+        if (!PathExists(name)) {
+            prompts_->error(this, "Open",
+                            QString("Cannot read %1: there is no such file").arg(QString::fromLocal8Bit(name)));
             continue;
         }
-        OpenDocument(file.absoluteFilePath());
-        setDialogFolder(file.absolutePath());
+        OpenDocument(file.string());
+        setDialogFolder(QString::fromLocal8Bit(file.parent_path().string()));
     }
 }
 
@@ -192,7 +199,7 @@ void MainWindow::newPicture()
     NewImageDialog dialog(editor_.NewImage, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    OpenDocument(QString("image%1").arg(editor_.Core.Documents.size() - 1));
+    OpenDocument("image" + std::to_string(editor_.Core.Documents.size() - 1));
 }
 
 void MainWindow::openFromDialog()
@@ -200,7 +207,7 @@ void MainWindow::openFromDialog()
     const QString name = prompts_->openFileName(this, dialogFolder_, OpenDialogFilter);
     if (name.isEmpty())
         return;
-    OpenDocument(name);
+    OpenDocument(name.toStdString());
     setDialogFolder(QFileInfo(name).absolutePath());
 }
 

@@ -12,9 +12,9 @@
 
 namespace qw {
 
-void MainWindow::OpenPcPicture(const QString& fileName)
+void MainWindow::OpenPcPicture(const std::string& fileName)
 {
-    const PcPictureLoad source = LoadPcPicture(fileName.toStdString());
+    const PcPictureLoad source = LoadPcPicture(fileName);
     if (source.Picture.isNull()) {
         prompts_->error(this, "Open", QString::fromStdString(source.Message));
         return;
@@ -23,7 +23,7 @@ void MainWindow::OpenPcPicture(const QString& fileName)
         remap_ = new RemapDialog(this);
     if (remap_->run(source.Picture, editor_.Core.ThePalette.AtariPalette) != QDialog::Accepted)
         return;
-    openPrepared(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName.toStdString(),
+    openPrepared(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName,
                                    QDir::currentPath().toStdString()));
 }
 

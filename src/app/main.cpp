@@ -82,13 +82,10 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
-    QStringList files;
-    for (const std::string& file : parsed.Files)
-        files.push_back(QString::fromLocal8Bit(file.c_str()));
     // Opened once the window is up, so that each Remap Colors dialog and
     // message has the editor behind it.
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, files] { window.OpenFiles(files); });
+    if (!parsed.Files.empty())
+        QTimer::singleShot(0, &window, [&window, files = parsed.Files] { window.OpenFiles(files); });
     // QW_QUIT_AFTER_SHOW=1 ends the run once the shown window's first events
     // are handled, so that the start-up time can be measured from outside.
     if (qEnvironmentVariableIntValue("QW_QUIT_AFTER_SHOW") == 1)

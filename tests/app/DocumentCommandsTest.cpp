@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qw::test {
 namespace {
 
@@ -219,11 +221,14 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
     ChangedMic(editor);
     editor.prompts->SaveAnswers = {{folder.filePath("first"), 0}};
     window.save();
-    QFile::copy(folder.filePath("first.mic"), folder.filePath("second.mic"));
+    // The last name is not UTF-8, as a file argument may be.
+    const std::string second = folder.path().toStdString() + "/zweit\xe4.mic";
+    std::filesystem::copy_file(folder.filePath("first.mic").toStdString(), second);
 
-    window.OpenFiles({folder.filePath("first.mic"), folder.filePath("missing.mic"), folder.filePath("second.mic")});
+    window.OpenFiles(
+        {folder.filePath("first.mic").toStdString(), folder.filePath("missing.mic").toStdString(), second});
     ASSERT_EQ(window.documentWindows().size(), 3);
-    EXPECT_EQ(Caption(window), "second.mic");
+    EXPECT_EQ(window.activeDocumentWindow()->record().FileName, second);
     EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
     EXPECT_EQ(editor.prompts->Errors,
               QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});

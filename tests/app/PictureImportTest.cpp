@@ -219,11 +219,11 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(name));
 
     AnswerRemapDialog(false);
-    editor.window->OpenDocument(name);
+    editor.window->OpenDocument(name.toStdString());
     EXPECT_EQ(DocumentCount(editor), 0) << "Cancel opens nothing";
 
     AnswerRemapDialog(true);
-    editor.window->OpenDocument(name);
+    editor.window->OpenDocument(name.toStdString());
     ASSERT_EQ(DocumentCount(editor), 1);
     EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
     EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Mic);
@@ -239,8 +239,8 @@ TEST(OpenCommandPcPicture, UndecodableAndCutShortPicturesAreReportedWithoutADial
     const Bytes bmp = ReadAll(whole.toStdString());
     const std::string half = folder.write("half.bmp", Bytes(bmp.begin(), bmp.begin() + bmp.size() / 2));
 
-    editor.window->OpenDocument(QString::fromStdString(folder.write("broken.gif", Bytes{'G', 'I', 'F', '8'})));
-    editor.window->OpenDocument(QString::fromStdString(half));
+    editor.window->OpenDocument(folder.write("broken.gif", Bytes{'G', 'I', 'F', '8'}));
+    editor.window->OpenDocument(half);
     EXPECT_EQ(DocumentCount(editor), 0);
     ASSERT_EQ(editor.prompts->Errors.size(), 2);
     EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot read ")) << editor.prompts->Errors[0].toStdString();

@@ -154,7 +154,7 @@ struct EditorFixture {
     DocumentWindow* newPicture(PictureType type)
     {
         SetNewImageType(window->editor().NewImage, type);
-        window->OpenDocument(QString("image%1").arg(window->editor().Core.Documents.size() - 1));
+        window->OpenDocument("image" + std::to_string(window->editor().Core.Documents.size() - 1));
         return window->activeDocumentWindow();
     }
 };
