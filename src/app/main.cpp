@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "core/InterruptCleanup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
         return ExitFailure;
     }
 
+    qw::InstallInterruptCleanup();
     const QtMessageHandler previousHandler = qInstallMessageHandler(ReportUnreachableDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);

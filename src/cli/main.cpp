@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliEffect.h"
 #include "cli/CliOptions.h"
+#include "core/InterruptCleanup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
         std::fputs(EffectHelpText().c_str(), stdout);
         return ExitSuccess;
     }
+    qw::InstallInterruptCleanup();
     KeepFreedMemoryForReuse();
     return RunCommand(parsed.Request);
 }

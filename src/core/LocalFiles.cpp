@@ -1,11 +1,14 @@
 #include "core/LocalFiles.h"
 
+#include "core/InterruptCleanup.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 #include <dirent.h>
@@ -126,10 +129,12 @@ void RemoveStaleTemporaries(const std::string& folder)
     closedir(directory);
 }
 
-// One file of a unit on its way: its target and the temporary holding it.
+// One file of a unit on its way: its target and the temporary holding it,
+// which an interrupted run removes.
 struct PendingFile {
     std::string Target;
     std::string Temporary;
+    std::unique_ptr<InterruptCleanup> Cleanup;
 };
 
 int WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
@@ -148,8 +153,9 @@ int WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
 // Writes the bytes under a temporary name beside the target, with the mode,
 // owner and group the target has (or a new file's mode). Returns 0 or the
 // system's error, in which case no temporary remains.
-int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes, std::string& temporary)
+int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes, PendingFile& file)
 {
+    std::string& temporary = file.Temporary;
     // A file the user may not write stays as it is, even where its folder
     // would allow replacing it.
     if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
@@ -166,6 +172,7 @@ int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& b
     const int fd = mkostemps(temporary.data(), TemporarySuffixLength, O_CLOEXEC);
     if (fd < 0)
         return errno;
+    file.Cleanup = std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::File, temporary);
     const mode_t mask = umask(0);
     umask(mask);
     int error = fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask) == 0 ? 0 : errno;
@@ -256,8 +263,8 @@ std::string WriteFilesTogether(const std::vector<FileToWrite>& files, std::strin
             unlink(file.Temporary.c_str());
     };
     for (const FileToWrite& file : files) {
-        PendingFile next{LinkTarget(file.Path), {}};
-        if (const int error = WriteTemporary(next.Target, *file.Bytes, next.Temporary); error != 0) {
+        PendingFile next{LinkTarget(file.Path), {}, {}};
+        if (const int error = WriteTemporary(next.Target, *file.Bytes, next); error != 0) {
             failedPath = file.Path;
             removeTemporaries();
             return SystemError(error);

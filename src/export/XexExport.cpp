@@ -67,6 +67,7 @@ std::string XexExport::start(const ViewerFiles& files, PictureType type, const s
     running_ = true;
     process_.start(assembler_, {"--atari-xex", "--quiet", "-D", QString("ftype=%1").arg(static_cast<int>(type)), "-o",
                                 ExecutableName, QString::fromLatin1(XexSourceName)});
+    leftovers_.push_back(std::make_unique<InterruptCleanup>(static_cast<pid_t>(process_.processId())));
     return {};
 }
 
@@ -75,6 +76,11 @@ std::string XexExport::writeFiles(const ViewerFiles& files)
     folder_ = std::make_unique<QTemporaryDir>();
     if (!folder_->isValid())
         return "cannot make a temporary folder: " + folder_->errorString().toStdString();
+    leftovers_.push_back(
+        std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::Folder, folder_->path().toStdString()));
+    for (const QString& name : {QString::fromLatin1(XexSourceName), QString::fromLatin1(XexDataName), ExecutableName})
+        leftovers_.push_back(
+            std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::File, folder_->filePath(name).toStdString()));
     if (std::string reason = WriteViewerFiles(files, folder_->filePath(XexDataName).toStdString(),
                                               folder_->filePath(XexSourceName).toStdString());
         !reason.empty())
@@ -135,6 +141,7 @@ void XexExport::finish(std::string error)
 {
     running_ = false;
     folder_.reset(); // the source, data file and scratch files go with it
+    leftovers_.clear();
     result_ = error.empty() ? error : target_ + ": " + error;
     emit finished(QString::fromStdString(result_));
 }

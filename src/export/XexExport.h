@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/InterruptCleanup.h"
 #include "export/AssemblerExport.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -67,6 +69,8 @@ private:
 
     QString assembler_;
     std::unique_ptr<QTemporaryDir> folder_;
+    // The folder, its files and the assembler, for an interrupted run to remove.
+    std::vector<std::unique_ptr<InterruptCleanup>> leftovers_;
     QProcess process_;
     std::string target_;
     std::string result_;

@@ -1,0 +1,92 @@
+#include "core/InterruptCleanup.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace qw {
+namespace {
+
+// A run has a handful of leftovers at a time: a write's temporary, the
+// export's folder with its three files and the assembler.
+constexpr int SlotCount = 32;
+constexpr std::size_t PathCapacity = 4096;
+
+enum class SlotState : int { Free, Filling, File, Folder, Child };
+
+struct Slot {
+    std::atomic<SlotState> State{SlotState::Free};
+    pid_t Child = 0;
+    char Path[PathCapacity]{};
+};
+
+std::array<Slot, SlotCount> Slots;
+
+constexpr int CleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveLeftovers(int signal)
+{
+    for (Slot& slot : Slots)
+        if (slot.State.load() == SlotState::Child)
+            kill(slot.Child, SIGKILL);
+    for (Slot& slot : Slots)
+        if (slot.State.load() == SlotState::File)
+            unlink(slot.Path);
+    for (Slot& slot : Slots)
+        if (slot.State.load() == SlotState::Folder)
+            rmdir(slot.Path);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+int Claim(SlotState state, const std::string& path, pid_t child)
+{
+    if (path.size() >= PathCapacity)
+        return -1;
+    for (int i = 0; i < SlotCount; ++i) {
+        SlotState expected = SlotState::Free;
+        if (Slots[i].State.compare_exchange_strong(expected, SlotState::Filling)) {
+            std::memcpy(Slots[i].Path, path.c_str(), path.size() + 1);
+            Slots[i].Child = child;
+            Slots[i].State.store(state);
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void InstallInterruptCleanup()
+{
+    struct sigaction action {};
+    action.sa_handler = RemoveLeftovers;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : CleanedSignals)
+        sigaddset(&action.sa_mask, signal);
+    for (const int signal : CleanedSignals) {
+        // A signal the caller's parent ignores (nohup) stays ignored.
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+InterruptCleanup::InterruptCleanup(Kind kind, const std::string& path)
+    : slot_(Claim(kind == Kind::File ? SlotState::File : SlotState::Folder, path, 0))
+{
+}
+
+InterruptCleanup::InterruptCleanup(pid_t child) : slot_(child > 0 ? Claim(SlotState::Child, {}, child) : -1) {}
+
+InterruptCleanup::~InterruptCleanup()
+{
+    if (slot_ >= 0)
+        Slots[slot_].State.store(SlotState::Free);
+}
+
+} // namespace qw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace qw {
+
+// What a run stopped by SIGINT, SIGTERM or SIGHUP would leave behind: the
+// temporary files and folders and the child processes registered here. The
+// handler kills the children, removes the files and then the (emptied)
+// folders, and lets the signal take its usual course, so that the exit
+// status still tells how the run ended. Only what the handler may do safely
+// is done in it: kill, unlink and rmdir of names copied beforehand.
+
+// Installs the handler; both programs call it first thing.
+void InstallInterruptCleanup();
+
+// One registered leftover for as long as the object lives.
+class InterruptCleanup {
+public:
+    enum class Kind { File, Folder };
+    InterruptCleanup(Kind kind, const std::string& path);
+    explicit InterruptCleanup(pid_t child);
+    ~InterruptCleanup();
+    InterruptCleanup(const InterruptCleanup&) = delete;
+    InterruptCleanup& operator=(const InterruptCleanup&) = delete;
+
+private:
+    int slot_ = -1; // -1 when the table was full: nothing to remove
+};
+
+} // namespace qw
