@@ -16,10 +16,12 @@ namespace {
 
 // A photograph is a few megabytes, and no conversion needs more than this
 // of a file or of a decoded picture: a larger file is refused unread, a
-// picture that would decode larger is decoded smaller where its decoder can
-// (JPEG) and refused otherwise.
+// picture that would decode larger is decoded much smaller where its decoder
+// can (JPEG: the file and the decoder's own buffers come on top) and refused
+// otherwise.
 constexpr std::size_t MaxPcPictureFileSize = 64 * 1024 * 1024;
 constexpr qint64 MaxDecodedBytes = 64LL * 1024 * 1024;
+constexpr qint64 ScaledDecodedBytes = 16LL * 1024 * 1024;
 // Enough of a file's start for every decoder to tell its format.
 constexpr std::size_t SignatureBytes = 64;
 
@@ -46,7 +48,7 @@ std::optional<QSize> DecodedSize(const QImageReader& reader, QSize size)
     // whole first and scale after.
     if (reader.format() != "jpeg")
         return std::nullopt;
-    while (bytesOf(size) > MaxDecodedBytes)
+    while (bytesOf(size) > ScaledDecodedBytes)
         size = QSize(std::max(1, size.width() / 2), std::max(1, size.height() / 2));
     return size;
 }

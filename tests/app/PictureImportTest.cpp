@@ -126,6 +126,20 @@ TEST(PictureImportOpen, AHugePictureIsRefusedWithItsSize)
     EXPECT_EQ(load.Message, "Cannot read " + name + ": the picture is too large (30000 x 30000 pixels)");
 }
 
+// A JPEG far larger than any conversion needs is decoded smaller while it
+// is decoded, as its decoder can, instead of whole.
+TEST(PictureImportOpen, AHugeJpegIsDecodedSmaller)
+{
+    const TempFolder folder;
+    const std::string name = folder.path("huge.jpg");
+    QImage huge(4200, 4200, QImage::Format_Grayscale8); // 70 MB once decoded as colours
+    huge.fill(90);
+    ASSERT_TRUE(huge.save(QString::fromStdString(name), "JPEG"));
+    const PcPictureLoad load = LoadPcPicture(name);
+    EXPECT_EQ(load.Message, "");
+    EXPECT_EQ(load.Picture.size(), QSize(1050, 1050));
+}
+
 TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
 {
     const TempFolder folder;
