@@ -33,6 +33,7 @@ EffectCommands::EffectCommands(MainWindow& main)
     : QObject(&main), main_(main), dialog_(new EffectParameterDialog(&main))
 {
     dialog_->PreviewDue = [this] { preview(); };
+    dialog_->Cancelled = [this] { dropPreviews(); };
     dialog_->installEventFilter(this);
 }
 
@@ -107,6 +108,14 @@ void EffectCommands::keepPreview()
 {
     if (previews_)
         previews_->commit();
+    previews_.reset();
+    target_ = nullptr;
+}
+
+void EffectCommands::dropPreviews()
+{
+    if (previews_)
+        previews_->rollBack();
     previews_.reset();
     target_ = nullptr;
 }

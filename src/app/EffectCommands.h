@@ -50,6 +50,8 @@ private:
     void preview();
     // The dialog closed: the last preview stays, as one undo step.
     void keepPreview();
+    // Cancel: the picture goes back to before the dialog, no undo step.
+    void dropPreviews();
 
     MainWindow& main_;
     EffectParameterDialog* dialog_;

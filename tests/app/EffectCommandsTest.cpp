@@ -11,6 +11,10 @@
 #include "effects/EffectTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,6 +128,52 @@ TEST_F(EffectsFixture, PreviewsReplaceEachOtherAndMakeOneUndoStep)
     dialog.close();
     command("EditUndo");
     EXPECT_EQ(pixels(), before);
+}
+
+// OK keeps the result as one undo step, the change not yet previewed
+// included; Cancel and Escape put the picture back without an undo step;
+// the close button keeps the last preview as before.
+TEST_F(EffectsFixture, TheDialogsExits)
+{
+    const auto before = pixels();
+    const QRect whole(0, 0, 320, document.record().Height);
+    EffectParams changed = FindEffect(38)->defaults();
+    changed.set(SineWaveUpDownPeaks, 9);
+    const auto expected = appliedDirectly(38, changed, whole, &before);
+    const struct {
+        const char* Name;
+        std::function<void()> Leave;
+        bool Kept;
+    } exits[] = {
+        {"OK", [&] { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }, true},
+        {"Cancel", [&] { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); }, false},
+        {"Escape", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
+        {"close button", [&] { dialog.close(); }, true},
+    };
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.Name);
+        document.record().Modified = false;
+        command("fxSineB");
+        dialog.setParameter(0, 9);
+        if (exit.Kept && std::string(exit.Name) != "OK")
+            dialog.PreviewDue();
+        exit.Leave();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(pixels(), exit.Kept ? expected : before);
+        EXPECT_EQ(document.record().Modified, exit.Kept);
+        if (exit.Kept) {
+            command("EditUndo");
+            EXPECT_EQ(pixels(), before) << "one undo step";
+        }
+    }
+}
+
+TEST_F(EffectsFixture, TheKeyboardGoesToTheDialog)
+{
+    command("fxSineB");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QSlider*>("tbPar1"));
+    dialog.close();
 }
 
 TEST_F(EffectsFixture, RepeatRunsTheLastEffectWithTheSlidersWithoutTheDialog)

@@ -2,6 +2,7 @@
 
 #include "effects/EffectTable.h"
 
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -40,6 +41,10 @@ EffectParameterDialog::EffectParameterDialog(QWidget* parent) : QDialog(parent)
         connect(group.Slider, &QSlider::valueChanged, this, [this, i] { sliderChanged(i); });
         connect(reset, &QPushButton::clicked, this, [this, i] { resetParameter(i); });
     }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &EffectParameterDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &EffectParameterDialog::reject);
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(PreviewDelay);
     connect(&previewTimer_, &QTimer::timeout, this, [this] {
@@ -73,6 +78,15 @@ void EffectParameterDialog::showFor(const EffectSpec& effect)
     previewTimer_.stop();
     show();
     raise();
+    // The keyboard goes with the dialog, so that Escape and the arrow keys
+    // work at once: once the first preview, which puts the document in
+    // front, is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        activateWindow();
+        groups_.front().Slider->setFocus();
+    });
 }
 
 EffectParams EffectParameterDialog::parameters() const
@@ -96,16 +110,36 @@ void EffectParameterDialog::sliderChanged(int group)
         previewTimer_.start();
 }
 
+void EffectParameterDialog::accept()
+{
+    if (previewTimer_.isActive()) {
+        previewTimer_.stop();
+        if (PreviewDue)
+            PreviewDue();
+    }
+    QDialog::accept();
+}
+
+void EffectParameterDialog::reject()
+{
+    // The dialog's own close goes through reject() too; only Cancel and
+    // Escape undo the previews.
+    if (!closing_ && Cancelled)
+        Cancelled();
+    QDialog::reject();
+}
+
 void EffectParameterDialog::closeEvent(QCloseEvent* event)
 {
     previewTimer_.stop();
+    closing_ = true;
     QDialog::closeEvent(event);
+    closing_ = false;
 }
 
 void EffectParameterDialog::hideEvent(QHideEvent* event)
 {
-    // Escape and the close button both hide the dialog; a preview still
-    // pending is dropped either way.
+    // However the dialog goes, a preview still pending is dropped.
     previewTimer_.stop();
     QDialog::hideEvent(event);
 }
