@@ -50,10 +50,15 @@ QStringList DialogFilters(const QString& filter)
     const QStringList parts = filter.split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& description = parts[i];
+        QString description = parts[i];
         const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        // The toolkit reads the patterns from the last parentheses of an entry.
-        filters << (description.endsWith('(' + patterns + ')') ? description : description + " (" + patterns + ')');
+        // The toolkit reads the patterns from the last parentheses of an
+        // entry and shows the entry as it stands: the patterns take the place
+        // of a list the description gives in its own words, so that an entry
+        // shows one list, not two.
+        if (const qsizetype open = description.lastIndexOf('('); open >= 0 && description.endsWith(')'))
+            description.truncate(open);
+        filters << description.trimmed() + " (" + patterns + ')';
     }
     return filters;
 }
