@@ -243,9 +243,12 @@ bool MainWindow::saveAs(DocumentWindow& window)
     const QString chosen = prompts_->saveFileName(this, dialogFolder_, proposed, SaveDialogFilter, filterIndex);
     if (chosen.isEmpty())
         return false;
-    // "All files" names no format: the picture is written in its own.
-    const PictureType target = TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
     std::string name = chosen.toStdString();
+    // A typed extension of a format wins over the filter ("x.gr9" is a GR9
+    // copy); otherwise the filter decides, and "All files" names no format:
+    // the picture is written in its own.
+    const PictureKind* typed = KindForSaveExtension(name);
+    const PictureType target = typed != nullptr ? typed->Type : TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
     if (!mayReplace("Save As", {SavedFileName(name, KindOf(target))}))
         return false;
     const WrittenCopy written = WritePictureAs(window.canvas(), target, name);

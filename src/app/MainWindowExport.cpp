@@ -22,7 +22,9 @@ void MainWindow::exportAs()
                                                   QString::fromStdString(ExportFilter()), filterItem);
     if (name.isEmpty() || filterItem < 1 || filterItem > static_cast<int>(formats.size()))
         return;
-    const ExportFormat format = formats[static_cast<std::size_t>(filterItem - 1)].Format;
+    // A typed extension of a format wins over the filter: "astro.png" is a PNG.
+    const ExportFormatInfo* typed = ExportFormatForName(name.toStdString());
+    const ExportFormat format = typed != nullptr ? typed->Format : formats[static_cast<std::size_t>(filterItem - 1)].Format;
     if (!mayReplace("Export As...", ExportTargets(name.toStdString(), format)))
         return;
     if (format == ExportFormat::XEX) {

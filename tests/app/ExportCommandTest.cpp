@@ -38,6 +38,32 @@ TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormat)
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
 
+// A typed extension of a known format wins over the filter chosen; an
+// unknown one leaves the filter to decide.
+TEST(WriteCommands, ATypedExtensionWinsOverTheFilter)
+{
+    const struct {
+        const char* Command;
+        const char* Typed;
+        int FilterItem;
+        const char* Written;
+    } cases[] = {
+        {"FileExportAs", "typed.png", 1, "typed.png"}, // the XEX filter
+        {"FileExportAs", "typed.xyz", 4, "typed.png"},
+        {"FileSaveAs", "x.gr9", 2, "x.gr9"}, // the MIC filter
+        {"FileSaveAs", "x.xyz", 2, "x.mic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QTemporaryDir folder;
+        EditorFixture editor;
+        editor.newPicture(PictureType::Mic);
+        editor.prompts->SaveAnswers = {{folder.filePath(c.Typed), c.FilterItem}};
+        editor.window->action(c.Command)->trigger();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{c.Written});
+    }
+}
+
 // Every road that writes asks once before replacing files, naming each one,
 // whatever completed the name; No leaves every file as it was.
 TEST(WriteCommands, AskOnceBeforeReplacingEveryExistingFile)
