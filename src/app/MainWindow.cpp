@@ -331,6 +331,16 @@ void MainWindow::ShowInfo(const QString& text) { prompts_->information(this, "At
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Every changed document is asked first; a Cancel (or a save that
+    // wrote nothing) stops the exit before any window has closed.
+    const QList<DocumentWindow*> documents = documentWindows();
+    for (DocumentWindow* document : documents)
+        if (!document->settleChanges()) {
+            for (DocumentWindow* asked : documents)
+                asked->forgetSettlement();
+            event->ignore();
+            return;
+        }
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         event->ignore(); // a document asked to stay open

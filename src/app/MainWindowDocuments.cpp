@@ -75,7 +75,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     document->finishOpening(prepared);
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(LowerCaseName(editor.Core.Documents[prepared.Index].FileName));
+    window->setWindowTitle(LowerCaseName(editor.Core.Documents[prepared.Index].FileName) + "[*]");
     connect(document, &DocumentWindow::closed, this, [this, document] { documentClosed(document); });
     document->fitWindowToPicture();
     window->show();
@@ -232,7 +232,7 @@ void MainWindow::save()
     }
     window->markSaved();
     doc.FileName = name;
-    window->parentWidget()->setWindowTitle(LowerCaseName(name));
+    window->parentWidget()->setWindowTitle(LowerCaseName(name) + "[*]");
 }
 
 bool MainWindow::saveAs(DocumentWindow& window)

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace qw {
@@ -58,15 +59,36 @@ int Claim(SlotState state, const std::string& path, pid_t child)
     return -1;
 }
 
+sigset_t CleanedSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : CleanedSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
 } // namespace
+
+InterruptsHeld::InterruptsHeld()
+{
+    const sigset_t held = CleanedSignalSet();
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+InterruptsHeld::~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+void AcceptInterruptsInChild()
+{
+    const sigset_t held = CleanedSignalSet();
+    sigprocmask(SIG_UNBLOCK, &held, nullptr);
+}
 
 void InstallInterruptCleanup()
 {
     struct sigaction action {};
     action.sa_handler = RemoveLeftovers;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : CleanedSignals)
-        sigaddset(&action.sa_mask, signal);
+    action.sa_mask = CleanedSignalSet();
     for (const int signal : CleanedSignals) {
         // A signal the caller's parent ignores (nohup) stays ignored.
         struct sigaction previous {};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <csignal>
+
 #include <sys/types.h>
 
 namespace qw {
@@ -15,6 +17,24 @@ namespace qw {
 
 // Installs the handler; both programs call it first thing.
 void InstallInterruptCleanup();
+
+// Holds the cleaned signals back in the calling thread while it lives: a
+// child started meanwhile is registered before a signal can ask to remove
+// it. The child itself must take them again (AcceptInterruptsInChild),
+// since it inherits the held mask.
+class InterruptsHeld {
+public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+// For a child between fork and exec: the cleaned signals reach it again.
+void AcceptInterruptsInChild();
 
 // One registered leftover for as long as the object lives.
 class InterruptCleanup {

@@ -65,6 +65,10 @@ std::string XexExport::start(const ViewerFiles& files, PictureType type, const s
 
     process_.setWorkingDirectory(folder_->path());
     running_ = true;
+    // A signal between the start and the registration would leave the
+    // assembler running: it waits until the assembler is registered.
+    const InterruptsHeld held;
+    process_.setChildProcessModifier(AcceptInterruptsInChild);
     process_.start(assembler_, {"--atari-xex", "--quiet", "-D", QString("ftype=%1").arg(static_cast<int>(type)), "-o",
                                 ExecutableName, QString::fromLatin1(XexSourceName)});
     leftovers_.push_back(std::make_unique<InterruptCleanup>(static_cast<pid_t>(process_.processId())));

@@ -80,9 +80,9 @@ QString PromptDialogs::existingFileName(QWidget* parent, const QString& startPat
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent)
+UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent, const QString& documentName)
 {
-    switch (QMessageBox::question(parent, "Close", "Save changes?",
+    switch (QMessageBox::question(parent, "Close", QString("Save changes to %1?").arg(documentName),
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

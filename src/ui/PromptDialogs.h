@@ -15,7 +15,7 @@ public:
                            int& filterIndex) override;
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                              const QString& defaultSuffix) override;
-    Answer askSaveChanges(QWidget* parent) override;
+    Answer askSaveChanges(QWidget* parent, const QString& documentName) override;
     bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;
     void error(QWidget* parent, const QString& caption, const QString& text) override;

@@ -40,7 +40,8 @@ public:
     virtual QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                                      const QString& defaultSuffix) = 0;
 
-    virtual Answer askSaveChanges(QWidget* parent) = 0;
+    // Whether to save the changes of the document named before it closes.
+    virtual Answer askSaveChanges(QWidget* parent, const QString& documentName) = 0;
 
     // Whether the files named, which exist, may be replaced by a write the
     // user started under the caption; No writes nothing.

@@ -24,7 +24,7 @@ namespace {
 QString Caption(MainWindow& window)
 {
     QMdiSubWindow* active = window.mdiArea()->activeSubWindow();
-    return active != nullptr ? active->windowTitle() : QString();
+    return active != nullptr ? ShownTitle(active) : QString();
 }
 
 // Runs the New command and answers its dialog with a choice, as the user
@@ -419,6 +419,47 @@ TEST(CloseDocument, AsksAboutUnsavedChanges)
         }
         EXPECT_EQ(QFileInfo::exists(folder.filePath("kept.mic")), !c.StaysOpen && c.SaveAsName != nullptr);
     }
+}
+
+// The title carries the changed marker while the picture differs from the
+// file it came from or was saved to.
+TEST(CloseDocument, TheTitleMarksUnsavedChanges)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    DocumentWindow* document = ChangedMic(editor);
+    EXPECT_EQ(Caption(window), "image0*");
+    editor.prompts->SaveAnswers = {{folder.filePath("kept"), 0}};
+    window.save();
+    EXPECT_EQ(Caption(window), "kept.mic");
+    window.action("EditUndo")->trigger();
+    EXPECT_EQ(Caption(window), "kept.mic*");
+    EXPECT_TRUE(document->record().Modified);
+}
+
+// Exit asks about every changed document before any window closes: a
+// Cancel for the second leaves the first open too, changes and all, and
+// the next Exit asks again.
+TEST(CloseDocument, CancelOnExitClosesNothing)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor);
+    ChangedMic(editor);
+    editor.prompts->SaveChangesAnswers = {UserPrompts::Answer::No, UserPrompts::Answer::Cancel};
+    window.action("FileExit")->trigger();
+    Settle();
+    EXPECT_EQ(window.documentWindows().size(), 2);
+    EXPECT_EQ(editor.prompts->SaveChangesNames, (QStringList{"image0", "image1"}));
+    for (DocumentWindow* document : window.documentWindows())
+        EXPECT_TRUE(document->record().Modified);
+
+    editor.prompts->SaveChangesAnswers = {UserPrompts::Answer::No, UserPrompts::Answer::No};
+    window.action("FileExit")->trigger();
+    Settle();
+    EXPECT_EQ(editor.prompts->SaveChangesQuestions, 4);
+    EXPECT_TRUE(window.documentWindows().isEmpty());
 }
 
 TEST(CloseDocument, SavingOnExitWritesEachDocumentsOwnPicture)

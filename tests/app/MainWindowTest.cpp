@@ -52,7 +52,7 @@ TEST(MainWindow, StartsWithoutDocumentsAndMakesANewOne)
 
     window.OpenDocument("image0");
     ASSERT_NE(window.activeDocumentWindow(), nullptr);
-    EXPECT_EQ(window.mdiArea()->activeSubWindow()->windowTitle(), "image0");
+    EXPECT_EQ(ShownTitle(window.mdiArea()->activeSubWindow()), "image0");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 64 --- CIN");
     EXPECT_TRUE(window.action("FileSave")->isEnabled());
 }

@@ -239,7 +239,7 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     AnswerRemapDialog(true);
     editor.window->OpenDocument(name.toStdString());
     ASSERT_EQ(DocumentCount(editor), 1);
-    EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
+    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.mic");
     EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Mic);
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
@@ -277,7 +277,7 @@ TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
 
     editor.window->importIndexedPicture();
     ASSERT_EQ(DocumentCount(editor), 1);
-    EXPECT_EQ(editor.window->mdiArea()->activeSubWindow()->windowTitle(), "stripes.mic");
+    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.mic");
     const DocumentRecord& doc = editor.window->editor().Core.active();
     EXPECT_EQ(doc.Type, PictureType::Mic);
     EXPECT_EQ(doc.Colors1[1], StripeValues[1]);

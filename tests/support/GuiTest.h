@@ -47,6 +47,7 @@ public:
     QStringList Informations;
     QStringList Errors;
     int SaveChangesQuestions = 0;
+    QStringList SaveChangesNames; // the document each question named
     QString LastSaveFilter;
     QString LastProposedName;
     int LastProposedFilterIndex = 0;
@@ -102,9 +103,10 @@ public:
         return openFileName(parent, startPath, filter);
     }
 
-    Answer askSaveChanges(QWidget*) override
+    Answer askSaveChanges(QWidget*, const QString& documentName) override
     {
         ++SaveChangesQuestions;
+        SaveChangesNames << documentName;
         if (SaveChangesAnswers.empty())
             return Answer::Cancel;
         const Answer answer = SaveChangesAnswers.front();
@@ -214,6 +216,13 @@ inline void Click(QWidget* target, QPoint position)
 {
     SendMouse(target, QEvent::MouseButtonPress, position, Qt::LeftButton);
     SendMouse(target, QEvent::MouseButtonRelease, position, Qt::NoButton);
+}
+
+// A window's title as it is shown: the changed marker "[*]" as "*" while
+// the window's document has unsaved changes, otherwise nothing.
+inline QString ShownTitle(const QWidget* window)
+{
+    return window->windowTitle().replace("[*]", window->isWindowModified() ? "*" : "");
 }
 
 } // namespace qw::test

@@ -37,6 +37,7 @@ void ChangeScope::apply(const std::function<void(Canvas&)>& change)
 Canvas ChangeScope::canvas()
 {
     document_->record().Modified = true;
+    document_->showModified();
     return document_->canvas();
 }
 

@@ -143,7 +143,17 @@ void DocumentWindow::moveInHistory(HistoryMove move)
     }
 }
 
-void DocumentWindow::markSaved() { record().Modified = false; }
+void DocumentWindow::markSaved()
+{
+    record().Modified = false;
+    showModified();
+}
+
+void DocumentWindow::showModified()
+{
+    if (QWidget* frame = parentWidget())
+        frame->setWindowModified(record().Modified);
+}
 
 void DocumentWindow::showChange()
 {
@@ -156,6 +166,7 @@ void DocumentWindow::showChange()
 
     // The status line and the colour grid from the document's tables; the
     // tool windows and the Preview follow.
+    showModified();
     host_.refreshActiveDocument();
     view_->viewport()->update();
 
@@ -166,26 +177,31 @@ void DocumentWindow::showChange()
     host_.setSelectionCommandsEnabled(host_.editor().Tools.CurrentTool == SelectionTool && selection_.exists());
 }
 
+bool DocumentWindow::settleChanges()
+{
+    if (settled_ || !record().Modified)
+        return settled_ = true;
+    // Closing the program asks every document in turn: the question and its
+    // Save As are about this one, so it becomes the active picture.
+    host_.activateDocument(*this);
+    switch (host_.prompts().askSaveChanges(this, parentWidget()->windowTitle().remove("[*]"))) {
+    case UserPrompts::Answer::Cancel: return false;
+    case UserPrompts::Answer::Yes:
+        // Unless a file now holds the picture (the dialog was cancelled, the
+        // write failed, or the format keeps less), the window and its
+        // changes stay.
+        host_.saveAs(*this);
+        return settled_ = !record().Modified;
+    case UserPrompts::Answer::No: break;
+    }
+    return settled_ = true;
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
-    if (record().Modified) {
-        // Closing the program asks every document in turn: the question and
-        // its Save As are about this one, so it becomes the active picture.
-        host_.activateDocument(*this);
-        switch (host_.prompts().askSaveChanges(this)) {
-        case UserPrompts::Answer::Cancel: event->ignore(); return;
-        case UserPrompts::Answer::Yes:
-            // Unless a file now holds the picture (the dialog was cancelled,
-            // the write failed, or the format keeps less), the window and
-            // its changes stay.
-            host_.saveAs(*this);
-            if (record().Modified) {
-                event->ignore();
-                return;
-            }
-            break;
-        case UserPrompts::Answer::No: break;
-        }
+    if (!settleChanges()) {
+        event->ignore();
+        return;
     }
     event->accept();
     emit closed();

@@ -104,6 +104,17 @@ public:
     // The picture now matches a file just written.
     void markSaved();
 
+    // Before the window closes: asks whether to save the changes, if there
+    // are any, and saves them on Yes. True when the window may close
+    // (nothing changed, No, or a file now holds the picture); the answer
+    // stands for the window's next close, unless forgetSettlement() drops it
+    // because the program did not quit after all.
+    bool settleChanges();
+    void forgetSettlement() { settled_ = false; }
+
+    // The changed marker ([*]) of the window's title follows the record.
+    void showModified();
+
 signals:
     void closed();
 
@@ -148,6 +159,7 @@ private:
     PictureTools tools_;
     // The stroke being drawn, from the press to the release.
     std::optional<ChangeScope> gesture_;
+    bool settled_ = false; // the changes were settled for this close
 };
 
 } // namespace qw
