@@ -369,7 +369,7 @@ TEST(SaveCommands, AFailedWriteIsReportedAndChangesNothing)
         EXPECT_EQ(editor.prompts->Errors.size(), 1);
         EXPECT_TRUE(document->record().Modified);
         EXPECT_EQ(document->record().FileName, "image0");
-        EXPECT_EQ(Caption(window), "image0");
+        EXPECT_EQ(Caption(window), "image0*") << "still the same document, changes and all";
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
 }
