@@ -41,7 +41,6 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     editor_.SettingsPath = SettingsFilePath(editor_.ProgramPath);
     editor_.Core.Settings = LoadSettings(editor_.SettingsPath);
     BuildStartupPalette(editor_.Core.ThePalette, editor_.Core.Settings);
-    dialogFolder_ = programFolder;
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -3,6 +3,7 @@
 #include "ui/EditorState.h"
 #include "ui/UserPrompts.h"
 #include "ui/document/DocumentHost.h"
+#include "ui/DialogFolders.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -170,7 +171,6 @@ private:
     void OpenPcPicture(const std::string& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void fillWindowMenu();
-    void setDialogFolder(const QString& folder);
     // Before a write: true when none of its files exists, or the user lets
     // the existing ones be replaced.
     bool mayReplace(const QString& caption, const std::vector<std::string>& targets);
@@ -191,7 +191,7 @@ private:
     RemapDialog* remap_ = nullptr;
     EffectCommands* effects_ = nullptr;
     XexExport* xex_ = nullptr; // the executable export, while and after it runs
-    QString dialogFolder_;
+    DialogFolders folders_{DialogFolders::StartFolder()};
 };
 
 } // namespace qw

@@ -57,7 +57,7 @@ void MainWindow::OpenFiles(const std::vector<std::string>& fileNames)
             continue;
         }
         OpenDocument(file.string());
-        setDialogFolder(QString::fromLocal8Bit(file.parent_path().string()));
+        folders_.used(DialogFolders::Dialog::Open, QString::fromLocal8Bit(file.string()));
     }
 }
 
@@ -181,7 +181,6 @@ QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const
     return KeepInArea(proposed, size, Area(), sizingFrame());
 }
 
-void MainWindow::setDialogFolder(const QString& folder) { dialogFolder_ = folder; }
 
 bool MainWindow::mayReplace(const QString& caption, const std::vector<std::string>& targets)
 {
@@ -204,11 +203,11 @@ void MainWindow::newPicture()
 
 void MainWindow::openFromDialog()
 {
-    const QString name = prompts_->openFileName(this, dialogFolder_, OpenDialogFilter);
+    const QString name = prompts_->openFileName(this, folders_.folderOf(DialogFolders::Dialog::Open), OpenDialogFilter);
     if (name.isEmpty())
         return;
     OpenDocument(name.toStdString());
-    setDialogFolder(QFileInfo(name).absolutePath());
+    folders_.used(DialogFolders::Dialog::Open, name);
 }
 
 void MainWindow::save()
@@ -218,8 +217,8 @@ void MainWindow::save()
         return;
     DocumentRecord& doc = editor_.Core.Documents[window->recordIndex()];
     int filterIndex = 1;
-    const QString chosen = prompts_->saveFileName(this, dialogFolder_, LowerCaseName(doc.FileName),
-                                                  SaveFilterOf(doc.Type), filterIndex);
+    const QString chosen = prompts_->saveFileName(this, folders_.folderOf(DialogFolders::Dialog::Save),
+                                                  LowerCaseName(doc.FileName), SaveFilterOf(doc.Type), filterIndex);
     if (chosen.isEmpty())
         return;
     std::string name = chosen.toStdString();
@@ -230,6 +229,7 @@ void MainWindow::save()
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
         return;
     }
+    folders_.used(DialogFolders::Dialog::Save, chosen);
     window->markSaved();
     doc.FileName = name;
     window->parentWidget()->setWindowTitle(LowerCaseName(name) + "[*]");
@@ -240,7 +240,8 @@ bool MainWindow::saveAs(DocumentWindow& window)
     DocumentRecord& doc = window.record();
     int filterIndex = SaveAsIndexOf(doc.Type);
     const QString proposed = QFileInfo(QString::fromStdString(doc.FileName)).completeBaseName().toLower();
-    const QString chosen = prompts_->saveFileName(this, dialogFolder_, proposed, SaveDialogFilter, filterIndex);
+    const QString chosen = prompts_->saveFileName(this, folders_.folderOf(DialogFolders::Dialog::Save), proposed,
+                                                  SaveDialogFilter, filterIndex);
     if (chosen.isEmpty())
         return false;
     std::string name = chosen.toStdString();
@@ -258,6 +259,7 @@ bool MainWindow::saveAs(DocumentWindow& window)
                         QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(written.Error)));
         return false;
     }
+    folders_.used(DialogFolders::Dialog::Save, chosen);
     const QString savedName = QString::fromStdString(name);
     // A copy in another format counts as saved only when it keeps every
     // colour and value the picture shows; otherwise the changes stay marked.

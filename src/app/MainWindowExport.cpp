@@ -18,7 +18,7 @@ void MainWindow::exportAs()
     int filterItem = 1;
     const QString proposed =
         QFileInfo(QString::fromStdString(window->record().FileName)).completeBaseName().toLower();
-    const QString name = prompts_->exportFileName(this, dialogFolder_, proposed,
+    const QString name = prompts_->exportFileName(this, folders_.folderOf(DialogFolders::Dialog::Export), proposed,
                                                   QString::fromStdString(ExportFilter()), filterItem);
     if (name.isEmpty() || filterItem < 1 || filterItem > static_cast<int>(formats.size()))
         return;
@@ -27,6 +27,7 @@ void MainWindow::exportAs()
     const ExportFormat format = typed != nullptr ? typed->Format : formats[static_cast<std::size_t>(filterItem - 1)].Format;
     if (!mayReplace("Export As...", ExportTargets(name.toStdString(), format)))
         return;
+    folders_.used(DialogFolders::Dialog::Export, name);
     if (format == ExportFormat::XEX) {
         startExecutableExport(*window, name);
         return;

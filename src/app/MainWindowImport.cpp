@@ -30,13 +30,14 @@ void MainWindow::OpenPcPicture(const std::string& fileName)
 void MainWindow::importIndexedPicture()
 {
     int filterItem = 1;
-    const QString name = prompts_->importFileName(this, dialogFolder_, ImportDialogFilter, filterItem);
+    const QString name =
+        prompts_->importFileName(this, folders_.folderOf(DialogFolders::Dialog::Import), ImportDialogFilter, filterItem);
     if (name.isEmpty())
         return;
     const ImportRoute route = ImportRouteFor(filterItem, name.toStdString());
     if (route == ImportRoute::None)
         return;
-    setDialogFolder(QFileInfo(name).absolutePath());
+    folders_.used(DialogFolders::Dialog::Import, name);
     openPrepared(ImportIndexedFile(editor_.Core, editor_.NewImage, name.toStdString(), route,
                                    QDir::currentPath().toStdString()));
 }

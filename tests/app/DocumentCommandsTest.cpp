@@ -234,6 +234,31 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
               QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});
 }
 
+// Each file dialog starts in the folder the editor was started from, then
+// where it was last used; saving elsewhere does not move where Open starts.
+TEST(FileDialogs, StartInTheWorkingFolderThenWhereEachWasLastUsed)
+{
+    QTemporaryDir folder;
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QDir(folder.path()).mkdir("pictures");
+    QDir(folder.path()).mkdir("copies");
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor);
+    editor.prompts->SaveAnswers = {{folder.filePath("pictures/first"), 0}, {folder.filePath("copies/copy"), 2},
+                                   {folder.filePath("shot"), 4}};
+    window.save();
+    window.saveAs();
+    window.action("FileExportAs")->trigger();
+    window.openFromDialog(); // cancelled: no answer
+    window.save();           // cancelled
+    QDir::setCurrent(working);
+    EXPECT_EQ(editor.prompts->StartFolders,
+              (QStringList{folder.path(), folder.filePath("pictures"), folder.path(), folder.path(),
+                           folder.filePath("copies")}));
+}
+
 TEST(OpenCommand, TheNewImageChoiceFollowsTheOpenedKind)
 {
     QTemporaryDir folder;

@@ -53,9 +53,11 @@ public:
     int LastProposedFilterIndex = 0;
     QString LastExistingFileFilter;
     QString LastExistingFileStart;
+    QStringList StartFolders; // the folder each Open, Save, Export or Import dialog started in
 
-    QString openFileName(QWidget*, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString& folder, const QString&) override
     {
+        StartFolders << folder;
         if (OpenAnswers.empty())
             return {};
         QString answer = OpenAnswers.front();
@@ -63,9 +65,10 @@ public:
         return answer;
     }
 
-    QString saveFileName(QWidget*, const QString&, const QString& proposedName, const QString& filter,
+    QString saveFileName(QWidget*, const QString& folder, const QString& proposedName, const QString& filter,
                          int& filterIndex) override
     {
+        StartFolders << folder;
         LastSaveFilter = filter;
         LastProposedName = proposedName;
         LastProposedFilterIndex = filterIndex;
@@ -83,8 +86,9 @@ public:
     std::deque<SaveAnswer> ImportAnswers;
     QString LastImportFilter;
 
-    QString importFileName(QWidget*, const QString&, const QString& filter, int& filterIndex) override
+    QString importFileName(QWidget*, const QString& folder, const QString& filter, int& filterIndex) override
     {
+        StartFolders << folder;
         LastImportFilter = filter;
         if (ImportAnswers.empty())
             return {};
