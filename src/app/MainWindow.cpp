@@ -37,6 +37,7 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
 {
     setWindowTitle(Caption);
     setMinimumSize(500, 500);
+    setAcceptDrops(true);
     editor_.ProgramPath = programFolder.toStdString();
     editor_.SettingsPath = SettingsFilePath(editor_.ProgramPath);
     editor_.Core.Settings = LoadSettings(editor_.SettingsPath);

@@ -17,6 +17,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,6 +65,39 @@ void MainWindow::OpenFiles(const std::vector<std::string>& fileNames)
         OpenDocument(file.string());
         folders_.used(DialogFolders::Dialog::Open, QString::fromLocal8Bit(file.string()));
     }
+}
+
+namespace {
+
+// The local files among dropped data, as the system names them.
+std::vector<std::string> DroppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> files;
+    if (data == nullptr)
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return files;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = DroppedFiles(event->mimeData());
+    if (files.empty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that a Remap Colors dialog does not
+    // run inside the drag's own event.
+    QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
 }
 
 void MainWindow::openPrepared(const PreparedDocument& prepared)

@@ -8,6 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -232,6 +236,37 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
     EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
     EXPECT_EQ(editor.prompts->Errors,
               QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});
+}
+
+// Files dropped on the editor open as File > Open opens them; anything
+// else dropped is not taken.
+TEST(OpenFiles, DroppedFilesOpen)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    ChangedMic(editor);
+    editor.prompts->SaveAnswers = {{folder.filePath("dropped"), 0}};
+    window.save();
+    window.mdiArea()->closeAllSubWindows();
+
+    QMimeData text;
+    text.setText("not a file");
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(folder.filePath("dropped.mic"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    Settle();
+    ASSERT_EQ(window.documentWindows().size(), 1);
+    EXPECT_EQ(Caption(window), "dropped.mic");
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
 }
 
 // Each file dialog starts in the folder the editor was started from, then
