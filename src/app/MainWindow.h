@@ -4,6 +4,7 @@
 #include "ui/UserPrompts.h"
 #include "ui/document/DocumentHost.h"
 #include "ui/DialogFolders.h"
+#include "core/InterruptCleanup.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -180,6 +181,8 @@ private:
 
     EditorState editor_;
     QTemporaryDir privateFolder_;
+    // An editor ended by a signal leaves no empty private folder behind.
+    InterruptCleanup privateFolderCleanup_{InterruptCleanup::Kind::Folder, privateFolder_.path().toStdString()};
     std::unique_ptr<UserPrompts> prompts_;
     std::map<std::string, QAction*> actions_;
     QMdiArea* mdiArea_ = nullptr;
