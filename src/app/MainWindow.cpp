@@ -301,6 +301,11 @@ void MainWindow::setDocumentCommandsEnabled(bool enabled)
     for (QWidget* control : documentControls_)
         control->setEnabled(enabled);
     if (!enabled) {
+        // The greyed controls show their start state, not the last document's.
+        brushSize_->setValue(1);
+        layerBox_->setCurrentIndex(0);
+        zoomBox_->setCurrentIndex(0);
+        action("ViewGrid")->setChecked(false);
         action("fxRepeat")->setVisible(false);
         effects_->forgetLastEffect();
         setStatusText(1, {});

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -236,6 +237,28 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
     EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
     EXPECT_EQ(editor.prompts->Errors,
               QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});
+}
+
+// With the last document gone, the greyed tool bar shows its start state
+// again, not the last document's brush, layer, zoom and grid.
+TEST(CloseDocument, TheToolBarStartsOverWithoutDocuments)
+{
+    EditorFixture editor;
+    MainWindow& window = *editor.window;
+    editor.newPicture(PictureType::Inp);
+    auto* brush = window.findChild<QSpinBox*>("BrushSize");
+    auto* layer = window.findChild<QComboBox*>("Layer");
+    auto* zoom = window.findChild<QComboBox*>("ZoomFactor");
+    brush->setValue(3);
+    layer->setCurrentIndex(2);
+    zoom->setCurrentIndex(2);
+    window.action("ViewGrid")->setChecked(true);
+    window.mdiArea()->closeAllSubWindows();
+    EXPECT_EQ(brush->value(), 1);
+    EXPECT_EQ(layer->currentIndex(), 0);
+    EXPECT_EQ(zoom->currentIndex(), 0);
+    EXPECT_FALSE(window.action("ViewGrid")->isChecked());
+    EXPECT_FALSE(brush->isEnabled());
 }
 
 // Files dropped on the editor open as File > Open opens them; anything
