@@ -9,7 +9,6 @@
 #include "core/PictureBitmap.h"
 #include "document/RetypedPicture.h"
 #include "core/LocalFiles.h"
-#include "formats/PictureFile.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 #include "palette/AtariPalette.h"

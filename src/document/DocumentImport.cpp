@@ -4,7 +4,6 @@
 #include "convert/PictureDamage.h"
 #include "document/AppState.h"
 #include "core/LocalFiles.h"
-#include "formats/PictureFile.h"
 
 
 namespace qw {

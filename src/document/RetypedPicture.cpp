@@ -6,7 +6,6 @@
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
 #include "core/LocalFiles.h"
-#include "formats/PictureFile.h"
 #include "formats/PictureSaving.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "core/DocumentRecord.h"
 #include "core/LocalFiles.h"
-#include "formats/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include <csignal>
-#include <spawn.h>
 #include <sys/wait.h>
 
 namespace qw::test {
@@ -30,21 +29,10 @@ TEST(EditorInterrupt, SigtermRemovesTheEmptyPrivateFolder)
 {
     const TempFolder folder;
     fs::create_directory(folder.path("tmp"));
-    std::vector<std::string> environment;
-    for (const std::string& entry : CurrentEnvironment())
-        if (entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            entry.rfind("HOME=", 0) != 0)
-            environment.push_back(entry);
-    environment.push_back("TMPDIR=" + folder.path("tmp"));
-    environment.push_back("QT_QPA_PLATFORM=offscreen");
-    environment.push_back("HOME=" + folder.path(""));
-    std::vector<std::string> words = {QW_EDITOR_PATH};
-    std::vector<char*> argv{words[0].data(), nullptr}, envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t editor = 0;
-    ASSERT_EQ(posix_spawn(&editor, QW_EDITOR_PATH, nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t editor = StartProgram(QW_EDITOR_PATH, {},
+                                      EnvironmentWith({"TMPDIR=" + folder.path("tmp"), "QT_QPA_PLATFORM=offscreen",
+                                                       "HOME=" + folder.path("")}));
+    ASSERT_NE(editor, 0);
 
     bool started = false;
     for (int i = 0; i < 500 && !started; ++i) {

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include <csignal>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -46,22 +45,10 @@ TEST(CliInterrupt, ASignalDuringTheExportRemovesItsFolderAndEndsTheAssembler)
     fs::permissions(assembler, fs::perms::owner_all);
     const std::string mic = folder.write("picture.mic", PatternBytes(7684, 9));
 
-    std::vector<std::string> environment;
-    for (const std::string& entry : CurrentEnvironment())
-        if (entry.rfind("PATH=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
-            environment.push_back(entry);
-    environment.push_back("PATH=" + folder.path("bin") + ":/usr/bin:/bin");
-    environment.push_back("TMPDIR=" + folder.path("tmp"));
-    std::vector<std::string> words = {QW_CLI_PATH, "convert", mic, "-o", folder.path("picture.xex")};
-    std::vector<char*> argv, envp;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t cli = 0;
-    ASSERT_EQ(posix_spawn(&cli, QW_CLI_PATH, nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t cli = StartProgram(
+        QW_CLI_PATH, {"convert", mic, "-o", folder.path("picture.xex")},
+        EnvironmentWith({"PATH=" + folder.path("bin") + ":/usr/bin:/bin", "TMPDIR=" + folder.path("tmp")}));
+    ASSERT_NE(cli, 0);
 
     ASSERT_TRUE(Eventually([&] { return fs::exists(pidFile) && fs::file_size(pidFile) > 0; }));
     EXPECT_FALSE(fs::is_empty(folder.path("tmp"))) << "the export's private folder exists while it runs";

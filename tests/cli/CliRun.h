@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,27 @@ inline std::vector<std::string> CurrentEnvironment()
     return words;
 }
 
-// Runs a program with its output streams captured in files of their own folder.
-inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         std::vector<std::string> environment = CurrentEnvironment())
+// The environment of this process with some variables set anew: each
+// NAME=VALUE word replaces the variable of that name.
+inline std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings)
 {
-    static const TempFolder streams;
-    const std::string outPath = streams.path("stdout");
-    const std::string errPath = streams.path("stderr");
+    std::vector<std::string> environment;
+    for (const std::string& entry : CurrentEnvironment()) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (std::none_of(settings.begin(), settings.end(),
+                         [&name](const std::string& setting) { return setting.rfind(name, 0) == 0; }))
+            environment.push_back(entry);
+    }
+    environment.insert(environment.end(), settings.begin(), settings.end());
+    return environment;
+}
+
+// Starts a program without waiting for it; with file actions, its streams
+// go where they say. Returns its process id, or 0 when it could not start.
+inline pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          std::vector<std::string> environment,
+                          const posix_spawn_file_actions_t* actions = nullptr)
+{
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -48,16 +63,25 @@ inline CliRun RunProgram(const std::string& program, const std::vector<std::stri
     for (std::string& word : environment)
         envp.push_back(word.data());
     envp.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), envp.data()) == 0 ? pid : 0;
+}
 
+// Runs a program with its output streams captured in files of their own folder.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         std::vector<std::string> environment = CurrentEnvironment())
+{
+    static const TempFolder streams;
+    const std::string outPath = streams.path("stdout");
+    const std::string errPath = streams.path("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const pid_t pid = StartProgram(program, arguments, std::move(environment), &actions);
     posix_spawn_file_actions_destroy(&actions);
     CliRun run;
-    if (spawned != 0)
+    if (pid == 0)
         return run;
     int status = 0;
     waitpid(pid, &status, 0);
