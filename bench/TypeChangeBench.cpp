@@ -86,12 +86,6 @@ FileImage ByValue(Picture& picture, PictureType type)
     return KindOf(type).Write(picture.Bitmap, picture.State.Documents[picture.Prepared.Index], *screen);
 }
 
-double Difference(const PictureBitmap& copy, const PictureBitmap& picture)
-{
-    const int rows = std::min(copy.height(), picture.height());
-    return MeanDeltaE(ShownColors(picture), ShownColors(copy), QRect(0, 0, 320, rows));
-}
-
 // The user's detour: the render as a PNG, remapped with Best Colors, saved
 // as the type; none for the types the remap does not make.
 std::optional<double> DetourDifference(Picture& picture, PictureType type)
@@ -102,7 +96,7 @@ std::optional<double> DetourDifference(Picture& picture, PictureType type)
     std::unique_ptr<Picture> copy = BestColors(ShownColors(picture.Bitmap), *remapType);
     if (copy->type() != type)
         copy = FromBytes(ByValue(*copy, type), type);
-    return Difference(copy->Bitmap, picture.Bitmap);
+    return LookDifference(copy->Bitmap, picture.Bitmap);
 }
 
 QImage Photo()
@@ -167,10 +161,10 @@ int PrintQualityTables()
 {
     std::vector<std::unique_ptr<Picture>> pictures = SourcePictures();
     PrintTable("The writer's values", pictures, [](Picture& from, PictureType to) -> std::optional<double> {
-        return Difference(FromBytes(ByValue(from, to), to)->Bitmap, from.Bitmap);
+        return LookDifference(FromBytes(ByValue(from, to), to)->Bitmap, from.Bitmap);
     });
     PrintTable("Save As", pictures, [](Picture& from, PictureType to) -> std::optional<double> {
-        return Difference(FromBytes(RetypePicture(from.canvas(), to).Bytes, to)->Bitmap, from.Bitmap);
+        return LookDifference(FromBytes(RetypePicture(from.canvas(), to).Bytes, to)->Bitmap, from.Bitmap);
     });
     PrintTable("The detour through PNG and Remap Colors", pictures, DetourDifference);
     return 0;

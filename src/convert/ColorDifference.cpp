@@ -1,5 +1,6 @@
 #include "convert/ColorDifference.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -86,6 +87,12 @@ ColorPicture ShownColors(const PictureBitmap& bitmap)
         for (int x = 0; x < bitmap.width(); ++x)
             colors.set(x, y, PictureBitmap::ColorOf(bitmap.row(y)[x]));
     return colors;
+}
+
+double LookDifference(const PictureBitmap& copy, const PictureBitmap& picture, int firstRow)
+{
+    const int rows = std::min(copy.height(), picture.height());
+    return MeanDeltaE(ShownColors(picture), ShownColors(copy), QRect(0, firstRow, picture.width(), rows - firstRow));
 }
 
 } // namespace qw

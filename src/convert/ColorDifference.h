@@ -51,4 +51,8 @@ double MeanDeltaE(const ColorPicture& source, const ColorPicture& shown, const Q
 // The colours an Atari picture's bitmap shows, to be measured against its source.
 ColorPicture ShownColors(const PictureBitmap& bitmap);
 
+// How far one picture's look is from another's: the mean difference of
+// what their bitmaps show, from a row on, over the lines both have.
+double LookDifference(const PictureBitmap& copy, const PictureBitmap& picture, int firstRow = 0);
+
 } // namespace qw

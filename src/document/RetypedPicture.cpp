@@ -59,13 +59,6 @@ FileImage Written(const Canvas& picture, PictureType type)
     return KindOf(type).Write(picture.Bitmap, picture.Doc, *screen);
 }
 
-// How far a copy's look is from the picture's, over the lines both have.
-double Difference(const PictureBitmap& copy, const PictureBitmap& picture)
-{
-    const int rows = std::min(copy.height(), picture.height());
-    return MeanDeltaE(ShownColors(picture), ShownColors(copy), QRect(0, 0, picture.width(), rows));
-}
-
 // Whether a copy shows every pixel in the colour the picture shows it, over
 // the lines both have.
 bool ShowsTheSame(const PictureBitmap& copy, const PictureBitmap& picture)
@@ -180,9 +173,9 @@ RetypedPicture RetypePicture(const Canvas& picture, PictureType target)
         return {byValue};
     // Where the values happen to come closer than the match (RAW's layers
     // as HIP's greys), they stay.
-    const double byValueDifference = Difference(reread->Bitmap, picture.Bitmap);
+    const double byValueDifference = LookDifference(reread->Bitmap, picture.Bitmap);
     std::unique_ptr<ScratchPicture> matched = MatchedByColor(picture, target, std::move(reread));
-    if (!matched->ready() || Difference(matched->Bitmap, picture.Bitmap) >= byValueDifference)
+    if (!matched->ready() || LookDifference(matched->Bitmap, picture.Bitmap) >= byValueDifference)
         return {byValue};
     return {Written(matched->canvas(), target), true};
 }

@@ -60,8 +60,7 @@ std::unique_ptr<TestPicture> ReadBack(const FileImage& bytes, PictureType type)
 // How far a copy's look is from the picture's, over the lines both have.
 double Difference(TestPicture& copy, TestPicture& picture, int firstRow = 0)
 {
-    const int rows = std::min(copy.bitmap().height(), picture.bitmap().height());
-    return MeanDeltaE(ShownColors(picture.bitmap()), ShownColors(copy.bitmap()), QRect(0, firstRow, 320, rows - firstRow));
+    return LookDifference(copy.bitmap(), picture.bitmap(), firstRow);
 }
 
 FileImage ByValue(TestPicture& picture, PictureType type)
