@@ -38,7 +38,8 @@ struct RemapChoice {
 // Each cell holds its own index, as when the dialog opens.
 RegisterIndexes IdentityIndexes();
 
-// A choice as the dialog starts it: MIC, no dithering, identity strips.
+// The first colours: MIC, no dithering, identity strips (the dialog's
+// "First Colors", the command line's --registers first).
 RemapChoice InitialRemapChoice();
 
 // Whether the first register of the type is fixed to black, so that the
@@ -93,9 +94,9 @@ AtariValue RegisterValueFor(RemapTarget type, AtariValue color);
 // the cells the type keeps black are 0.
 RegisterValues RegistersOf(const RemapChoice& choice, const ColorList& list, const AtariColors& palette);
 
-// The registers of the dialog's start state for a type: identity strips, no
+// The registers of the first colours for a type: identity strips, no
 // dithering. The automatic choice weighs them, so it never comes out farther
-// from the source than the start.
+// from the source than the first colours.
 RegisterValues StartRegisters(RemapTarget type, const ColorList& list, const AtariColors& palette);
 
 // Puts register values into the choosable cells of the choice's type, each as

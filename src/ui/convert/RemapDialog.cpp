@@ -133,9 +133,12 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
         refreshPreview();
     });
 
-    brightness_ = MakeBrightnessGroup(this);
-    contrast_ = MakeContrastGroup(this);
-    saturation_ = MakeSaturationGroup(this);
+    auto* adjustmentRows = new QWidget(this);
+    auto* adjustmentGrid = new QGridLayout(adjustmentRows);
+    adjustmentGrid->setContentsMargins({});
+    brightness_ = MakeBrightnessGroup(adjustmentGrid);
+    contrast_ = MakeContrastGroup(adjustmentGrid);
+    saturation_ = MakeSaturationGroup(adjustmentGrid);
     for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
         group->Changed = [this] { adjustmentsChanged(); };
 
@@ -154,39 +157,50 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     bestColors_ = new QPushButton("Best Colors", this);
     bestColors_->setObjectName("BestColors");
     bestColors_->setToolTip("Choose the colour registers that bring the picture closest to the source");
-    connect(bestColors_, &QPushButton::clicked, this, &RemapDialog::ChooseBestColors);
+    connect(bestColors_, &QPushButton::clicked, this, &RemapDialog::chooseBestColors);
+    firstColors_ = new QPushButton("First Colors", this);
+    firstColors_->setObjectName("FirstColors");
+    firstColors_->setToolTip("Give the registers the first colours of the source, in the grid's order");
+    connect(firstColors_, &QPushButton::clicked, this, &RemapDialog::restoreFirstColors);
 
-    auto* swatches = new QVBoxLayout;
-    swatches->addWidget(grid_);
-    swatches->addWidget(strips_[FirstStrip]);
-    swatches->addWidget(strips_[SecondStrip]);
-    swatches->addWidget(bestColors_, 0, Qt::AlignLeft);
-    swatches->addStretch();
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(sourceLabel_, 0, Qt::AlignTop);
-    pictures->addWidget(previewLabel_, 0, Qt::AlignTop);
-    pictures->addLayout(swatches);
+    // The pictures over the choices that shape them, the colours and the
+    // adjustments beside them: the two columns come out about as tall, so no
+    // band is left empty on a 1280 x 800 screen.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(fileTypeGroup, 0, Qt::AlignTop);
+    choices->addWidget(fitGroup, 0, Qt::AlignTop);
+    choices->addWidget(ditherGroup, 1, Qt::AlignTop);
 
-    auto* adjustments = new QVBoxLayout;
-    for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
-        adjustments->addWidget(group);
-    auto* buttons = new QVBoxLayout;
+    auto* registerButtons = new QHBoxLayout;
+    registerButtons->addWidget(bestColors_);
+    registerButtons->addWidget(firstColors_);
+    registerButtons->addStretch();
+    auto* colours = new QVBoxLayout;
+    colours->addWidget(grid_);
+    colours->addWidget(strips_[FirstStrip]);
+    colours->addWidget(strips_[SecondStrip]);
+    colours->addLayout(registerButtons);
+    colours->addWidget(adjustmentRows);
+    colours->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* placing = new QVBoxLayout;
-    placing->addWidget(fitGroup);
-    placing->addStretch();
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(fileTypeGroup);
-    controls->addLayout(placing);
-    controls->addWidget(ditherGroup);
-    controls->addLayout(adjustments, 1);
-    controls->addLayout(buttons);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pictures);
-    layout->addLayout(controls);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(sourceLabel_, 0, 0, Qt::AlignTop);
+    layout->addWidget(previewLabel_, 0, 1, Qt::AlignTop);
+    layout->addLayout(choices, 1, 0, 1, 2);
+    layout->addLayout(colours, 0, 2, 2, 1);
+    layout->addLayout(buttons, 2, 0, 1, 3);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The first showing's choices; later showings keep the user's.
+    for (QButtonGroup* group : {fileTypes_, dithers_, fits_}) {
+        const QSignalBlocker quiet(group);
+        group->button(group == fits_ ? static_cast<int>(fit_) : 0)->setChecked(true);
+    }
 }
 
 RemapDialog::~RemapDialog()
@@ -198,26 +212,17 @@ RemapDialog::~RemapDialog()
 
 void RemapDialog::begin(const QImage& source, const AtariColors& palette)
 {
-    ++showing_;
+    DropColorSearch();
     palette_ = palette;
     source_ = source;
-    fit_ = SourceFit::Crop;
     sourcePart_ = RemapSourcePart(source);
     covered_ = sourcePart_.rect();
-
-    {
-        const QSignalBlocker quiet(dithers_);
-        dithers_->button(0)->setChecked(true);
-    }
-    {
-        const QSignalBlocker quiet(fits_);
-        fits_->button(static_cast<int>(SourceFit::Crop))->setChecked(true);
-    }
-    for (AdjustmentGroup* group : {brightness_, contrast_, saturation_})
-        group->reset();
     refreshTimer_.stop();
 
     choice_ = InitialRemapChoice();
+    choice_.Target = static_cast<RemapTarget>(fileTypes_->checkedId());
+    choice_.DitherItem = dithers_->checkedId();
+    automaticColors_ = true;
     selectedCell_ = {0, 0};
     gridCell_ = {0, 0};
 
@@ -228,12 +233,6 @@ void RemapDialog::begin(const QImage& source, const AtariColors& palette)
 
     activeStrip_ = FirstStrip;
     DrawGrid();
-    DrawStrips();
-
-    {
-        const QSignalBlocker quiet(fileTypes_);
-        fileTypes_->button(static_cast<int>(RemapTarget::Mic))->setChecked(true);
-    }
     refreshPreview();
 }
 
@@ -247,10 +246,14 @@ void RemapDialog::done(int result)
 {
     // OK hands over the picture the settings make, also when the last change
     // is still waiting for its preview.
-    if (result == QDialog::Accepted && refreshTimer_.isActive())
-        refreshPreview();
+    if (result == QDialog::Accepted) {
+        if (refreshTimer_.isActive())
+            refreshPreview();
+        finishColorSearch();
+    } else {
+        DropColorSearch();
+    }
     refreshTimer_.stop();
-    ++showing_;
     QDialog::done(result);
 }
 
@@ -271,7 +274,9 @@ void RemapDialog::refreshPreview()
     Convert();
     activeStrip_ = FirstStrip;
     DrawStrips();
-    UpdateBestColorsButton();
+    UpdateRegisterButtons();
+    if (automaticColors_)
+        RequestColorSearch();
 }
 
 void RemapDialog::Convert()
@@ -290,6 +295,8 @@ void RemapDialog::fitChosen()
 {
     RefitSource();
     Convert();
+    if (automaticColors_)
+        RequestColorSearch();
 }
 
 void RemapDialog::RefitSource()
@@ -300,43 +307,97 @@ void RemapDialog::RefitSource()
     AdjustSource();
 }
 
-void RemapDialog::ChooseBestColors()
+void RemapDialog::chooseBestColors()
 {
-    if (search_ || ChoosableRegisters(choice_.Target).empty())
+    automaticColors_ = true;
+    RequestColorSearch();
+}
+
+void RemapDialog::RequestColorSearch()
+{
+    if (ChoosableRegisters(choice_.Target).empty())
         return;
-    // The colours in the strips are weighed too: the button never makes the
+    if (search_)
+        searchEnd_ = SearchEnd::Restart;
+    else
+        StartColorSearch();
+}
+
+void RemapDialog::StartColorSearch()
+{
+    // The colours in the strips are weighed too: the search never makes the
     // picture worse than it is.
     const RegisterSearch search{choice_.Target, choice_.DitherItem, {}, {}, {RegistersOf(choice_, colors_, palette_)}};
-    auto found = std::make_shared<RegisterValues>();
+    searchAnswer_ = std::make_shared<RegisterValues>();
+    searchEnd_ = SearchEnd::Apply;
     search_ = QThread::create(
-        [search, found, adjusted = adjusted_, covered = covered_, palette = palette_] {
+        [search, found = searchAnswer_, adjusted = adjusted_, covered = covered_, palette = palette_] {
             *found = ChooseRegisters(search, adjusted, covered, palette);
         });
     search_->setParent(this);
-    connect(search_, &QThread::finished, this, [this, target = search.Target, showing = showing_, found] {
-        search_->deleteLater();
-        search_ = nullptr;
-        unsetCursor();
-        BestColorsFound(target, showing, *found);
+    connect(search_, &QThread::finished, this, [this, thread = search_] {
+        thread->deleteLater();
+        // finishColorSearch may have taken the answer already.
+        if (thread == search_)
+            ColorSearchEnded();
     });
-    bestColors_->setEnabled(false);
+    UpdateRegisterButtons();
     setCursor(Qt::BusyCursor);
     search_->start();
 }
 
-void RemapDialog::BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers)
+void RemapDialog::DropColorSearch()
 {
-    UpdateBestColorsButton();
-    if (showing != showing_ || target != choice_.Target)
-        return;
-    AssignRegisters(choice_, registers);
+    if (search_)
+        searchEnd_ = SearchEnd::Discard;
+    UpdateRegisterButtons();
+}
+
+void RemapDialog::finishColorSearch()
+{
+    while (search_) {
+        search_->wait();
+        ColorSearchEnded();
+    }
+}
+
+void RemapDialog::ColorSearchEnded()
+{
+    search_ = nullptr;
+    unsetCursor();
+    UpdateRegisterButtons();
+    switch (searchEnd_) {
+    case SearchEnd::Apply:
+        AssignRegisters(choice_, *searchAnswer_);
+        DrawStrips();
+        Convert();
+        break;
+    case SearchEnd::Restart:
+        StartColorSearch();
+        break;
+    case SearchEnd::Discard:
+        break;
+    }
+}
+
+void RemapDialog::restoreFirstColors()
+{
+    automaticColors_ = false;
+    DropColorSearch();
+    RemapChoice first = InitialRemapChoice();
+    first.Target = choice_.Target;
+    first.DitherItem = choice_.DitherItem;
+    choice_ = first;
+    ResetFixedCells(choice_);
     DrawStrips();
     Convert();
 }
 
-void RemapDialog::UpdateBestColorsButton()
+void RemapDialog::UpdateRegisterButtons()
 {
-    bestColors_->setEnabled(!search_ && !ChoosableRegisters(choice_.Target).empty());
+    const bool choosable = !ChoosableRegisters(choice_.Target).empty();
+    bestColors_->setEnabled(!isChoosingColors() && choosable);
+    firstColors_->setEnabled(choosable);
 }
 
 void RemapDialog::AdjustSource()
@@ -375,6 +436,9 @@ void RemapDialog::gridCellClicked(QPoint cell)
 {
     gridCell_ = cell;
     const int index = SwatchGridCells * cell.y() + cell.x();
+    // A colour given by hand ends the automatic choice.
+    automaticColors_ = false;
+    DropColorSearch();
     stripIndexes(activeStrip_)[selectedCell_[activeStrip_]] = static_cast<std::uint8_t>(index);
     HeldColor(choice_, {activeStrip_, selectedCell_[activeStrip_]}).reset();
     ReplaceHint(grid_, ColorDescription(colors_.colors[index], palette_));

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QLabel;
@@ -23,6 +24,12 @@ class ClickableImage;
 // adjusts brightness, contrast and saturation, and sees the conversion at
 // once. After OK, result() is the conversion of the settings as they are,
 // even when the last adjustment has not reached the preview yet.
+//
+// Each showing starts as the command line's convert does: the source fitted
+// to the picture and the registers chosen automatically ("Best Colors").
+// While they stay automatic, a new type, dither, fit or adjustment chooses
+// them again; assigning a colour by hand or "First Colors" ends that. The
+// type, dither, fit and adjustments carry over from one showing to the next.
 class RemapDialog : public QDialog {
     Q_OBJECT
 
@@ -44,7 +51,10 @@ public:
     // tests can fire it without waiting.
     QTimer& refreshTimer() { return refreshTimer_; }
     // Whether "Best Colors" is still looking for the registers.
-    bool isChoosingColors() const { return search_ != nullptr; }
+    bool isChoosingColors() const { return search_ != nullptr && searchEnd_ != SearchEnd::Discard; }
+    // Waits for the register search under way and takes its answer, as OK
+    // does: the picture handed over is the one the search was started for.
+    void finishColorSearch();
 
     void done(int result) override;
 
@@ -63,11 +73,17 @@ private:
     void RefitSource();
     void AdjustSource();
     // "Best Colors": the search runs on a thread of its own, so that the
-    // dialog keeps answering; its registers fill the strips when it ends,
-    // unless the dialog has moved on to another picture or type meanwhile.
-    void ChooseBestColors();
-    void BestColorsFound(RemapTarget target, int showing, const RegisterValues& registers);
-    void UpdateBestColorsButton();
+    // dialog keeps answering; its registers fill the strips when it ends.
+    // One search runs at a time: a change meanwhile decides what becomes of
+    // its answer (SearchEnd).
+    void chooseBestColors();
+    void RequestColorSearch();
+    void StartColorSearch();
+    void DropColorSearch();
+    void ColorSearchEnded();
+    // "First Colors": the registers take the source's first colours again.
+    void restoreFirstColors();
+    void UpdateRegisterButtons();
     void adjustmentsChanged();
     void chooseStripCell(int strip, int cell);
     void gridCellClicked(QPoint cell);
@@ -86,6 +102,7 @@ private:
     QButtonGroup* fits_;
     QButtonGroup* dithers_;
     QPushButton* bestColors_;
+    QPushButton* firstColors_;
     AdjustmentGroup* brightness_;
     AdjustmentGroup* contrast_;
     AdjustmentGroup* saturation_;
@@ -93,7 +110,7 @@ private:
 
     AtariColors palette_{};
     QImage source_;
-    SourceFit fit_ = SourceFit::Crop;
+    SourceFit fit_ = SourceFit::Fit;
     QImage sourcePart_; // the part the conversion reads, fitted for the type
     QRect covered_;     // the part of it the source covers
     QImage adjustedImage_;
@@ -104,8 +121,11 @@ private:
     int activeStrip_ = FirstStrip;
     std::array<int, 2> selectedCell_{}; // SelCell0, SelCell1
     QPoint gridCell_;
+    bool automaticColors_ = true;
+    enum class SearchEnd { Apply, Discard, Restart };
     QThread* search_ = nullptr;
-    int showing_ = 0; // counts the showings, so a search outlived by its showing is dropped
+    std::shared_ptr<RegisterValues> searchAnswer_;
+    SearchEnd searchEnd_ = SearchEnd::Apply;
 };
 
 } // namespace qw

@@ -2,31 +2,34 @@
 
 #include "convert/ColorAdjust.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 
 namespace qw {
 
-AdjustmentGroup::AdjustmentGroup(const QString& title, const Range& range, QWidget* parent)
-    : QGroupBox(title, parent), range_(range)
+AdjustmentGroup::AdjustmentGroup(const QString& title, const Range& range, QGridLayout* grid, int row)
+    : QObject(grid->parentWidget()), range_(range)
 {
     setObjectName(title);
+    QWidget* owner = grid->parentWidget();
 
-    track_ = new QSlider(Qt::Horizontal, this);
+    auto* name = new QLabel(title, owner);
+    track_ = new QSlider(Qt::Horizontal, owner);
     track_->setObjectName(title + "Track");
     track_->setRange(range.trackMinimum, range.trackMaximum);
     track_->setTickInterval(range.tickInterval);
     track_->setTickPosition(QSlider::TicksBelow);
     track_->setValue(range.offset);
 
-    edit_ = new QSpinBox(this);
+    edit_ = new QSpinBox(owner);
     edit_->setObjectName(title + "Edit");
     edit_->setRange(range.editMinimum, range.editMaximum);
     edit_->setValue(0);
 
-    auto* reset = new QPushButton("Reset", this);
+    auto* reset = new QPushButton("Reset", owner);
     reset->setObjectName(title + "Reset");
 
     // The edit and the track bar follow each other; only the track bar's
@@ -39,29 +42,29 @@ AdjustmentGroup::AdjustmentGroup(const QString& title, const Range& range, QWidg
     });
     connect(reset, &QPushButton::clicked, this, &AdjustmentGroup::reset);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(track_, 1);
-    layout->addWidget(edit_);
-    layout->addWidget(reset);
+    grid->addWidget(name, row, 0);
+    grid->addWidget(track_, row, 1);
+    grid->addWidget(edit_, row, 2);
+    grid->addWidget(reset, row, 3);
 }
 
 int AdjustmentGroup::position() const { return track_->value(); }
 
 void AdjustmentGroup::reset() { edit_->setValue(0); }
 
-AdjustmentGroup* MakeBrightnessGroup(QWidget* parent)
+AdjustmentGroup* MakeBrightnessGroup(QGridLayout* grid)
 {
-    return new AdjustmentGroup("Brightness", {0, 512, 16, -255, 255, NeutralBrightness}, parent);
+    return new AdjustmentGroup("Brightness", {0, 512, 16, -255, 255, NeutralBrightness}, grid, 0);
 }
 
-AdjustmentGroup* MakeContrastGroup(QWidget* parent)
+AdjustmentGroup* MakeContrastGroup(QGridLayout* grid)
 {
-    return new AdjustmentGroup("Contrast", {-100, 100, 10, -100, 100, NeutralContrast}, parent);
+    return new AdjustmentGroup("Contrast", {-100, 100, 10, -100, 100, NeutralContrast}, grid, 1);
 }
 
-AdjustmentGroup* MakeSaturationGroup(QWidget* parent)
+AdjustmentGroup* MakeSaturationGroup(QGridLayout* grid)
 {
-    return new AdjustmentGroup("Saturation", {0, 512, 16, -255, 255, NeutralSaturation}, parent);
+    return new AdjustmentGroup("Saturation", {0, 512, 16, -255, 255, NeutralSaturation}, grid, 2);
 }
 
 } // namespace qw

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QObject>
 
 #include <functional>
 
+class QGridLayout;
 class QSlider;
 class QSpinBox;
 
 namespace qw {
 
-// One adjustment of the remap dialog: a track bar, a number edit that follows
-// it (the edit shows the position minus `offset`) and a "Reset" button that
-// puts the edit back to 0. Changed runs after every move of the track bar.
-class AdjustmentGroup : public QGroupBox {
+// One adjustment of the remap dialog, one row of a grid: its name, a track
+// bar, a number edit that follows it (the edit shows the position minus
+// `offset`) and a "Reset" button that puts the edit back to 0. Changed runs
+// after every move of the track bar. The rows share their columns, so the
+// track bars line up.
+class AdjustmentGroup : public QObject {
     Q_OBJECT
 
 public:
@@ -27,7 +30,8 @@ public:
 
     std::function<void()> Changed;
 
-    AdjustmentGroup(const QString& title, const Range& range, QWidget* parent);
+    // The grid must already belong to a widget, which owns the row's parts.
+    AdjustmentGroup(const QString& title, const Range& range, QGridLayout* grid, int row);
 
     // The track bar's position, the value the adjustment uses.
     int position() const;
@@ -39,9 +43,10 @@ private:
     QSpinBox* edit_;
 };
 
-// The three groups of the dialog, with their ranges and neutral positions.
-AdjustmentGroup* MakeBrightnessGroup(QWidget* parent);
-AdjustmentGroup* MakeContrastGroup(QWidget* parent);
-AdjustmentGroup* MakeSaturationGroup(QWidget* parent);
+// The three adjustments of the dialog, with their ranges and neutral
+// positions, in rows 0 to 2 of the grid.
+AdjustmentGroup* MakeBrightnessGroup(QGridLayout* grid);
+AdjustmentGroup* MakeContrastGroup(QGridLayout* grid);
+AdjustmentGroup* MakeSaturationGroup(QGridLayout* grid);
 
 } // namespace qw

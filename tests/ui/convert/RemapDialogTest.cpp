@@ -66,15 +66,29 @@ std::string UniqueColors(int n)
 
 QPoint CellCentre(int column, int row = 0) { return {17 * column + 8, 17 * row + 8}; }
 
+// How a test starts: as the dialog opens (fitted, best colours), or from
+// the first colours of a cropped source, which the tests of hand-made
+// choices build on.
+enum class Start { AsOpened, FirstColorsCropped };
+
 struct RemapFixture {
     std::unique_ptr<RemapDialog> dialog;
 
-    explicit RemapFixture(const QImage& source = SixColourSource())
+    explicit RemapFixture(const QImage& source = SixColourSource(), Start start = Start::FirstColorsCropped)
     {
         TestApplication();
         dialog = std::make_unique<RemapDialog>();
         dialog->begin(source, BuiltIn());
         dialog->show();
+        dialog->finishColorSearch();
+        if (start == Start::FirstColorsCropped)
+            startFromFirstColorsCropped();
+    }
+
+    void startFromFirstColorsCropped() const
+    {
+        click(firstColors(), {5, 5});
+        choose("Crop");
     }
 
     ClickableImage* grid() const { return dialog->findChild<ClickableImage*>("ColorGrid"); }
@@ -131,63 +145,99 @@ struct RemapFixture {
 
     QColor stripCell(int n, int i) const { return strip(n)->image().pixelColor(CellCentre(i)); }
     QPushButton* bestColors() const { return dialog->findChild<QPushButton*>("BestColors"); }
+    QPushButton* firstColors() const { return dialog->findChild<QPushButton*>("FirstColors"); }
 
-    // Clicks "Best Colors" and waits for its answer, which comes from
-    // another thread while the dialog goes on answering.
+    // Clicks "Best Colors" and takes its answer, which comes from another
+    // thread while the dialog goes on answering.
     void chooseBestColors() const
     {
         click(bestColors(), {5, 5});
         EXPECT_FALSE(bestColors()->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isChoosingColors(); }, 10000));
+        EXPECT_TRUE(dialog->isChoosingColors());
+        dialog->finishColorSearch();
+    }
+
+    std::set<int> registerValues() const
+    {
+        std::set<int> values;
+        for (int i = 0; i < 4; ++i)
+            values.insert(AverageColorAtari(dialog->result().Slots[i], BuiltIn()));
+        return values;
     }
 };
 
-TEST(RemapDialog, EachShowingStartsFromTheSameState)
+// Four quarters, each one Atari colour none of which is among the first
+// colours of the source's list: its top left quarter is a gradient.
+constexpr std::array<int, 4> QuarterValues = {0x96, 0x0E, 0x34, 0xC8};
+QImage AtariQuarters(QSize size)
 {
-    RemapFixture f;
-    const auto expectOpeningState = [&] {
-        EXPECT_EQ(f.dialog->windowTitle(), "Remap Colors");
-        EXPECT_TRUE(f.item("MIC (4 colors)")->isChecked());
-        EXPECT_TRUE(f.item("None")->isChecked());
-        EXPECT_TRUE(f.item("Crop")->isChecked());
-        EXPECT_TRUE(f.bestColors()->isEnabled());
-        for (const char* name : {"Brightness", "Contrast", "Saturation"})
-            EXPECT_EQ(f.edit(name)->value(), 0) << name;
-        EXPECT_EQ(f.dialog->findChild<QSlider*>("BrightnessTrack")->value(), 256);
-        EXPECT_FALSE(f.dialog->refreshTimer().isActive());
-        EXPECT_EQ(f.dialog->adjustedSource(), SixColourSource().convertToFormat(QImage::Format_RGB888));
-        EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Source")), UniqueColors(6));
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, ToQColor(BuiltIn()[QuarterValues[(2 * y >= size.height()) * 2 +
+                                                                       (2 * x >= size.width())]]));
+    return image;
+}
 
-        // MIC's four registers hold the first four source colours: each maps
-        // onto its own slot.
-        EXPECT_EQ(f.dialog->result().Preview.width, 320);
-        EXPECT_EQ(f.dialog->result().Preview.height, 192);
-        EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Preview")), UniqueColors(4));
+TEST(RemapDialog, OpensFittedWithTheBestColoursAsTheCommandLineConverts)
+{
+    RemapFixture f(AtariQuarters({640, 476}), Start::AsOpened);
+    EXPECT_EQ(f.dialog->windowTitle(), "Remap Colors");
+    EXPECT_TRUE(f.item("MIC (4 colors)")->isChecked());
+    EXPECT_TRUE(f.item("None")->isChecked());
+    EXPECT_TRUE(f.item("Fit")->isChecked());
+    for (const char* name : {"Brightness", "Contrast", "Saturation"})
+        EXPECT_EQ(f.edit(name)->value(), 0) << name;
+    EXPECT_EQ(f.dialog->findChild<QSlider*>("BrightnessTrack")->value(), 256);
+    EXPECT_FALSE(f.dialog->refreshTimer().isActive());
+    EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 192));
+    // The first colours of the list are the gradient's; the search finds
+    // the four quarters' colours.
+    EXPECT_EQ(f.registerValues(), std::set<int>(QuarterValues.begin(), QuarterValues.end()));
+    EXPECT_TRUE(f.bestColors()->isEnabled());
+    EXPECT_TRUE(f.firstColors()->isEnabled());
+}
 
-        // Grid cell (c, r) shows ColorList[16r + c]; beyond the six source
-        // colours the entries repeat the top left pixel's colour.
-        const QImage& grid = f.grid()->image();
-        EXPECT_EQ(grid.size(), QSize(273, 273));
-        for (int index : {0, 1, 5, 6, 100, 255}) {
-            const QPoint centre = CellCentre(index % 16, index / 16);
-            EXPECT_EQ(grid.pixelColor(centre), ToQColor(SourceColor(index < 6 ? index : 0))) << index;
-            EXPECT_EQ(grid.pixelColor(centre - QPoint(6, 6)), QColor(Qt::black)) << index; // the square's border
-            EXPECT_EQ(grid.pixelColor(centre - QPoint(7, 7)), f.face()) << index;          // between frame and square
-        }
-        EXPECT_EQ(f.framedGridCell(), QPoint(0, 0));
+TEST(RemapDialog, CropAndTheFirstColoursAreOneClickAway)
+{
+    RemapFixture f(SixColourSource(), Start::AsOpened);
+    f.choose("Crop");
+    EXPECT_EQ(f.dialog->adjustedSource(), SixColourSource().convertToFormat(QImage::Format_RGB888));
+    EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Source")), UniqueColors(6));
+    f.click(f.firstColors(), {5, 5});
+    EXPECT_FALSE(f.dialog->isChoosingColors());
 
-        EXPECT_FALSE(f.strip(0)->isHidden());
-        EXPECT_TRUE(f.strip(1)->isHidden());
-        EXPECT_EQ(f.strip(0)->image().size(), QSize(273, 18));
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(f.stripCell(0, i), ToQColor(SourceColor(i))) << i;
-        EXPECT_EQ(f.stripCell(0, 4), f.face());
-        EXPECT_EQ(f.framedStripCell(0), 0);
-        EXPECT_EQ(f.framedStripCell(1), -1);
-    };
-    expectOpeningState();
+    // MIC's four registers hold the first four source colours: each maps
+    // onto its own slot.
+    EXPECT_EQ(f.dialog->result().Preview.width, 320);
+    EXPECT_EQ(f.dialog->result().Preview.height, 192);
+    EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Preview")), UniqueColors(4));
 
-    // Change everything the opening resets, then show again.
+    // Grid cell (c, r) shows ColorList[16r + c]; beyond the six source
+    // colours the entries repeat the top left pixel's colour.
+    const QImage& grid = f.grid()->image();
+    EXPECT_EQ(grid.size(), QSize(273, 273));
+    for (int index : {0, 1, 5, 6, 100, 255}) {
+        const QPoint centre = CellCentre(index % 16, index / 16);
+        EXPECT_EQ(grid.pixelColor(centre), ToQColor(SourceColor(index < 6 ? index : 0))) << index;
+        EXPECT_EQ(grid.pixelColor(centre - QPoint(6, 6)), QColor(Qt::black)) << index; // the square's border
+        EXPECT_EQ(grid.pixelColor(centre - QPoint(7, 7)), f.face()) << index;          // between frame and square
+    }
+    EXPECT_EQ(f.framedGridCell(), QPoint(0, 0));
+
+    EXPECT_FALSE(f.strip(0)->isHidden());
+    EXPECT_TRUE(f.strip(1)->isHidden());
+    EXPECT_EQ(f.strip(0)->image().size(), QSize(273, 18));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f.stripCell(0, i), ToQColor(SourceColor(i))) << i;
+    EXPECT_EQ(f.stripCell(0, 4), f.face());
+    EXPECT_EQ(f.framedStripCell(0), 0);
+    EXPECT_EQ(f.framedStripCell(1), -1);
+}
+
+TEST(RemapDialog, TheNextShowingKeepsTypeDitherFitAndAdjustments)
+{
+    RemapFixture f(AtariQuarters({64, 48}), Start::AsOpened);
     f.choose("RAW (16 colors)");
     f.click(f.strip(1), CellCentre(2));
     f.click(f.grid(), CellCentre(5, 1));
@@ -195,8 +245,67 @@ TEST(RemapDialog, EachShowingStartsFromTheSameState)
     f.choose("Fill");
     f.edit("Contrast")->setValue(40);
     ASSERT_TRUE(f.dialog->refreshTimer().isActive());
-    f.dialog->begin(SixColourSource(), BuiltIn());
-    expectOpeningState();
+    f.dialog->reject();
+
+    f.dialog->begin(AtariQuarters({64, 48}), BuiltIn());
+    EXPECT_TRUE(f.item("RAW (16 colors)")->isChecked());
+    EXPECT_TRUE(f.item("Stucki")->isChecked());
+    EXPECT_TRUE(f.item("Fill")->isChecked());
+    EXPECT_EQ(f.edit("Contrast")->value(), 40);
+    EXPECT_FALSE(f.dialog->refreshTimer().isActive());
+    // The hand-made colour and the selections are not kept: the registers
+    // are chosen again, as by a user who set the same choices at once.
+    EXPECT_EQ(f.framedGridCell(), QPoint(0, 0));
+    EXPECT_EQ(f.framedStripCell(0), 1);
+    EXPECT_EQ(f.framedStripCell(1), -1);
+    EXPECT_TRUE(f.dialog->isChoosingColors());
+    f.dialog->finishColorSearch();
+
+    RemapFixture same(AtariQuarters({64, 48}), Start::AsOpened);
+    same.choose("RAW (16 colors)");
+    same.choose("Stucki");
+    same.choose("Fill");
+    same.edit("Contrast")->setValue(40);
+    same.dialog->refreshTimer().setInterval(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !same.dialog->refreshTimer().isActive(); }));
+    same.dialog->finishColorSearch();
+    EXPECT_EQ(f.dialog->result().Slots, same.dialog->result().Slots);
+    EXPECT_EQ(f.dialog->result().Preview.pixels, same.dialog->result().Preview.pixels);
+}
+
+TEST(RemapDialog, OkHandsOverThePictureOfTheSearchUnderWay)
+{
+    RemapFixture waited(AtariQuarters({64, 48}), Start::AsOpened);
+
+    TestApplication();
+    RemapDialog quick;
+    quick.begin(AtariQuarters({64, 48}), BuiltIn());
+    quick.show();
+    ASSERT_TRUE(quick.isChoosingColors());
+    QTest::mouseClick(quick.findChild<QPushButton*>("OK"), Qt::LeftButton);
+    EXPECT_EQ(quick.QDialog::result(), QDialog::Accepted);
+    EXPECT_FALSE(quick.isChoosingColors());
+    EXPECT_EQ(quick.result().Slots, waited.dialog->result().Slots);
+    EXPECT_EQ(quick.result().Preview.pixels, waited.dialog->result().Preview.pixels);
+}
+
+TEST(RemapDialog, AColourGivenByHandEndsTheAutomaticChoice)
+{
+    RemapFixture f(AtariQuarters({64, 48}), Start::AsOpened);
+    f.click(f.strip(0), CellCentre(1));
+    f.click(f.grid(), CellCentre(0));
+    EXPECT_FALSE(f.dialog->isChoosingColors());
+    const QColor given = f.stripCell(0, 1);
+    f.choose("Floyd Steinberg");
+    f.choose("Fill");
+    EXPECT_FALSE(f.dialog->isChoosingColors());
+    EXPECT_EQ(f.stripCell(0, 1), given);
+
+    // Best Colors takes it up again, also for the next choices.
+    f.chooseBestColors();
+    f.choose("G10 (9 colors)");
+    EXPECT_TRUE(f.dialog->isChoosingColors());
+    f.dialog->finishColorSearch();
 }
 
 struct TypeCase {
@@ -339,10 +448,11 @@ TEST(RemapDialog, AdjustmentsConvertOnlyWhenTheRefreshTimerFires)
     // When the timer fires, the file-type handling runs on the adjusted source.
     f.dialog->begin(SixColourSource(), BuiltIn());
     f.dialog->show();
+    f.startFromFirstColorsCropped();
     f.choose("INP (9 colors)");
     f.click(f.strip(0), CellCentre(3));
     const std::vector<Color> unadjusted = f.dialog->result().Preview.pixels;
-    f.edit("Brightness")->setValue(255);
+    f.edit("Brightness")->setValue(128);
     ASSERT_TRUE(timer.isActive());
     timer.setInterval(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.isActive(); }));
@@ -380,22 +490,8 @@ TEST(RemapDialog, HintsDescribeTheColourUnderThePointer)
     EXPECT_EQ(Hint(f.strip(0)), Description(SourceColor(2), "C8"));
 }
 
-// Four quarters, each one Atari colour none of which is among the first
-// colours of the source's list: its top left quarter is a gradient.
-QImage AtariQuarters(QSize size)
-{
-    constexpr std::array<int, 4> values = {0x96, 0x0E, 0x34, 0xC8};
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixelColor(x, y, ToQColor(BuiltIn()[values[(2 * y >= size.height()) * 2 +
-                                                                 (2 * x >= size.width())]]));
-    return image;
-}
-
 TEST(RemapDialog, BestColorsFillsTheStripsWithAtariColours)
 {
-    constexpr std::array<int, 4> values = {0x96, 0x0E, 0x34, 0xC8};
     RemapFixture f(AtariQuarters({320, 192}));
     f.choose("Floyd Steinberg");
     f.click(f.strip(0), CellCentre(2));
@@ -403,14 +499,13 @@ TEST(RemapDialog, BestColorsFillsTheStripsWithAtariColours)
     EXPECT_TRUE(f.bestColors()->isEnabled());
 
     // The registers are the four colours, each cell showing its Atari colour.
-    std::set<int> registers, shown;
-    for (int i = 0; i < 4; ++i) {
-        registers.insert(AverageColorAtari(f.dialog->result().Slots[i], BuiltIn()));
+    const std::set<int> registers = f.registerValues();
+    std::set<int> shown;
+    for (int i = 0; i < 4; ++i)
         shown.insert(AverageColorAtari(MakeColor(f.stripCell(0, i).red(), f.stripCell(0, i).green(),
                                                  f.stripCell(0, i).blue()),
                                        BuiltIn()));
-    }
-    EXPECT_EQ(registers, std::set<int>(values.begin(), values.end()));
+    EXPECT_EQ(registers, std::set<int>(QuarterValues.begin(), QuarterValues.end()));
     EXPECT_EQ(shown, registers);
     EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Preview")), UniqueColors(4));
     const int value = AverageColorAtari(f.dialog->result().Slots[1], BuiltIn());
@@ -488,6 +583,8 @@ TEST(RemapDialog, SurvivesAnySource)
     };
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const RemapFixture opened(c.image, Start::AsOpened);
+        EXPECT_EQ(opened.dialog->result().Preview.height, 192);
         RemapFixture f(c.image);
         EXPECT_EQ(Hint(f.dialog->findChild<QLabel*>("Source")), UniqueColors(c.colorCount));
         EXPECT_EQ(f.dialog->adjustedSource().size(), c.image.size().boundedTo({320, 238}));
