@@ -174,6 +174,7 @@ private:
     void openPrepared(const PreparedDocument& prepared);
     void OpenPcPicture(const std::string& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
+    void reportExportFailure(const QString& failure);
     void fillWindowMenu();
     // Before a write: true when none of its files exists, or the user lets
     // the existing ones be replaced.

@@ -59,7 +59,7 @@ void MainWindow::OpenFiles(const std::vector<std::string>& fileNames)
         const std::filesystem::path file = std::filesystem::absolute(name, error);
         if (!PathExists(name)) {
             prompts_->error(this, "Open",
-                            QString("Cannot read %1: there is no such file").arg(QString::fromLocal8Bit(name)));
+                            QString("Cannot open %1: there is no such file").arg(QString::fromLocal8Bit(name)));
             continue;
         }
         OpenDocument(file.string());

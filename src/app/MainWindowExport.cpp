@@ -35,7 +35,7 @@ void MainWindow::exportAs()
     std::string written = name.toStdString();
     const std::string error = ExportPicture(window->canvas(), editor_.Core.Screen, format, written);
     if (!error.empty())
-        prompts_->error(this, "Export As...", QString::fromStdString(error));
+        reportExportFailure(QString::fromStdString(error));
 }
 
 void MainWindow::startExecutableExport(DocumentWindow& window, const QString& target)
@@ -44,17 +44,23 @@ void MainWindow::startExecutableExport(DocumentWindow& window, const QString& ta
         xex_ = new XexExport(QStringLiteral("64tass"), this);
         connect(xex_, &XexExport::finished, this, [this](const QString& error) {
             if (!error.isEmpty())
-                prompts_->error(this, "Export As...", error);
+                reportExportFailure(error);
         });
     }
     if (xex_->isRunning()) {
-        prompts_->error(this, "Export As...", "The previous executable is still being made; try again when it is done.");
+        reportExportFailure(target + ": the previous executable is still being made; try again when it is done");
         return;
     }
     // The assembler runs on its own; the editor stays in the user's hands.
     const std::string error = xex_->start(window.canvas(), editor_.Core.Screen, target.toStdString());
     if (!error.empty())
-        prompts_->error(this, "Export As...", QString::fromStdString(error));
+        reportExportFailure(QString::fromStdString(error));
+}
+
+// Every export failure names its file first: "NAME: reason".
+void MainWindow::reportExportFailure(const QString& failure)
+{
+    prompts_->error(this, "Export As...", "Cannot export " + failure);
 }
 
 } // namespace qw

@@ -64,7 +64,7 @@ bool IsPcPictureName(const std::string& fileName)
 PcPictureLoad LoadPcPicture(const std::string& fileName)
 {
     const auto failure = [&fileName](const std::string& reason) {
-        return PcPictureLoad{{}, "Cannot read " + fileName + ": " + reason};
+        return PcPictureLoad{{}, "Cannot open " + fileName + ": " + reason};
     };
     std::vector<std::uint8_t> bytes;
     if (std::string error = ReadFileStart(fileName, bytes, SignatureBytes); !error.empty())
@@ -91,7 +91,7 @@ PcPictureLoad LoadPcPicture(const std::string& fileName)
         reader.setScaledSize(*decoded);
     PcPictureLoad load{reader.read(), {}};
     if (load.Picture.isNull())
-        load.Message = "Cannot read " + fileName + ": " + reader.errorString().toStdString();
+        load.Message = "Cannot open " + fileName + ": " + reader.errorString().toStdString();
     return load;
 }
 

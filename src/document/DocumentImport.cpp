@@ -35,7 +35,7 @@ PreparedDocument ImportIndexedFile(AppState& state, NewImageState& newImage, con
     std::vector<std::uint8_t> bytes;
     const std::string error = ReadWholeFile(fileName, bytes, MaxImportFileSize);
     if (!error.empty())
-        return OpenFailure(state, OpenStatus::Unreadable, "Import", "Cannot read " + fileName + ": " + error);
+        return OpenFailure(state, OpenStatus::Unreadable, "Import", "Cannot import " + fileName + ": " + error);
     if (IsCutShort(bytes))
         return OpenFailure(state, OpenStatus::Refused, "Import",
                            "Cannot import " + fileName + ": " + DamagedPictureMessage);

@@ -75,7 +75,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
     const std::string error = ReadFileStart(fileName, bytes, MaxPictureFileRead);
     if (!error.empty())
         return OpenFailure(state, OpenStatus::Unreadable, "Open",
-                       "Cannot read " + fileName + ": " + error);
+                       "Cannot open " + fileName + ": " + error);
     return PrepareDocumentFromBytes(state, newImage, fileName, std::move(bytes));
 }
 

@@ -236,7 +236,7 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
     EXPECT_EQ(window.activeDocumentWindow()->record().FileName, second);
     EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
     EXPECT_EQ(editor.prompts->Errors,
-              QStringList{"Cannot read " + folder.filePath("missing.mic") + ": there is no such file"});
+              QStringList{"Cannot open " + folder.filePath("missing.mic") + ": there is no such file"});
 }
 
 // With the last document gone, the greyed tool bar shows its start state

@@ -133,7 +133,8 @@ TEST(ExportAsCommand, AFailedWriteIsReported)
     editor.prompts->SaveAnswers = {{"/no/such/folder/shot", 3}};
     window.action("FileExportAs")->trigger();
     ASSERT_EQ(editor.prompts->Errors.size(), 1);
-    EXPECT_TRUE(editor.prompts->Errors[0].contains("/no/such/folder/shot")) << editor.prompts->Errors[0].toStdString();
+    EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot export /no/such/folder/shot.bmp: "))
+        << editor.prompts->Errors[0].toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "cli/CliRun.h"
 #include "support/GuiTest.h"
 #include "support/TestPicture.h"
 
@@ -5,6 +6,7 @@
 #include "ui/convert/RemapDialog.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
+#include "ui/document/DocumentWindow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -88,7 +90,7 @@ TEST(PictureImportOpen, UndecodablePicturesGiveTheirNameAndAReason)
                                     folder.path("missing.gif")}) {
         const PcPictureLoad load = LoadPcPicture(name);
         EXPECT_TRUE(load.Picture.isNull()) << name;
-        EXPECT_NE(load.Message.find("Cannot read " + name + ": "), std::string::npos) << load.Message;
+        EXPECT_NE(load.Message.find("Cannot open " + name + ": "), std::string::npos) << load.Message;
     }
 }
 
@@ -123,7 +125,7 @@ TEST(PictureImportOpen, AHugePictureIsRefusedWithItsSize)
     const std::string name = folder.write("huge.png", png);
     const PcPictureLoad load = LoadPcPicture(name);
     EXPECT_TRUE(load.Picture.isNull());
-    EXPECT_EQ(load.Message, "Cannot read " + name + ": the picture is too large (30000 x 30000 pixels)");
+    EXPECT_EQ(load.Message, "Cannot open " + name + ": the picture is too large (30000 x 30000 pixels)");
 }
 
 // A JPEG far larger than any conversion needs is decoded smaller while it
@@ -244,6 +246,41 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
 
+// A small photograph-like picture: smooth hues across, light down.
+QImage GradientPicture()
+{
+    QImage image(48, 36, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor::fromHsv(7 * x, 180, 40 + 5 * y));
+    return image;
+}
+
+TEST(OpenCommandPcPicture, TheDialogAsItOpensGivesTheCommandLinesPicture)
+{
+    EditorFixture editor;
+    const TempFolder folder;
+    const std::string photo = folder.path("gradient.png");
+    ASSERT_TRUE(GradientPicture().save(QString::fromStdString(photo)));
+    const std::string converted = folder.path("by-the-command-line.mic");
+    const CliRun run = RunCli({"convert", photo, "-o", converted});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+
+    AnswerRemapDialog(true);
+    editor.window->OpenDocument(photo);
+    ASSERT_EQ(DocumentCount(editor), 1);
+    const DocumentRecord fromDialog = editor.window->editor().Core.active();
+    const PictureBitmap dialogBitmap = editor.window->activeDocumentWindow()->bitmap();
+    editor.window->OpenDocument(converted);
+    ASSERT_EQ(DocumentCount(editor), 2);
+    EXPECT_EQ(fromDialog.Colors1, editor.window->editor().Core.active().Colors1);
+    const PictureBitmap& cliBitmap = editor.window->activeDocumentWindow()->bitmap();
+    ASSERT_EQ(dialogBitmap.height(), cliBitmap.height());
+    for (int y = 0; y < cliBitmap.height(); ++y)
+        for (int x = 0; x < cliBitmap.width(); x += 2)
+            ASSERT_EQ(ValueAt(dialogBitmap, x / 2, y), ValueAt(cliBitmap, x / 2, y)) << x / 2 << ", " << y;
+}
+
 TEST(OpenCommandPcPicture, UndecodableAndCutShortPicturesAreReportedWithoutADialog)
 {
     EditorFixture editor;
@@ -257,8 +294,8 @@ TEST(OpenCommandPcPicture, UndecodableAndCutShortPicturesAreReportedWithoutADial
     editor.window->OpenDocument(half);
     EXPECT_EQ(DocumentCount(editor), 0);
     ASSERT_EQ(editor.prompts->Errors.size(), 2);
-    EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot read ")) << editor.prompts->Errors[0].toStdString();
-    EXPECT_EQ(editor.prompts->Errors[1].toStdString(), "Cannot read " + half + ": the picture is damaged or incomplete");
+    EXPECT_TRUE(editor.prompts->Errors[0].startsWith("Cannot open ")) << editor.prompts->Errors[0].toStdString();
+    EXPECT_EQ(editor.prompts->Errors[1].toStdString(), "Cannot open " + half + ": the picture is damaged or incomplete");
 }
 
 TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
