@@ -15,7 +15,8 @@
 namespace qw {
 
 // What a reader tells the driver. A refused file (Refused) makes no
-// document; Caption and Message say why, as the box shown to the user.
+// document; Caption and Message say why, as the box shown to the user. A file
+// that opens may carry a Message too: what of it the picture does not keep.
 struct ReadResult {
     int Width = 160; // picture columns
     bool Refused = false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace qw {
@@ -28,6 +29,13 @@ inline void SetRamp(std::array<std::uint8_t, 16>& table, int step, int count = 1
         table[n] = static_cast<std::uint8_t>(n * step);
 }
 
+// Registers stored in hardware order (COLOR0, COLOR1, COLOR2, then COLBAK)
+// into a colour table, which keeps COLBAK first.
+inline void SetHardwareOrderColors(std::array<std::uint8_t, 16>& table, const std::uint8_t* block)
+{
+    SetColors(table, {block[3], block[0], block[1], block[2]});
+}
+
 // What a reader returns for a file it will not open, with the box that says why.
 inline ReadResult Refusal(const char* caption, const char* message)
 {
@@ -37,6 +45,42 @@ inline ReadResult Refusal(const char* caption, const char* message)
     result.Caption = caption;
     result.Message = message;
     return result;
+}
+
+// Atari executables begin with $FF $FF and a segment header: the segment's
+// start and end address, little-endian, the end inclusive. The segment's
+// bytes follow; more segments may come after them.
+inline constexpr int SegmentHeaderBytes = 6;
+
+struct SegmentHeader {
+    int Start = 0;
+    int End = 0;
+
+    int length() const { return End - Start + 1; }
+};
+
+// Reads the mark and the first segment's header of a file read from its
+// start. A file that does not begin with both gives nullopt and is back at its start.
+inline std::optional<SegmentHeader> ReadExecutableHeader(ByteSource& file)
+{
+    std::uint8_t header[SegmentHeaderBytes] = {};
+    if (file.read(header, sizeof header) == sizeof header && header[0] == 0xFF && header[1] == 0xFF)
+        return SegmentHeader{header[2] | header[3] << 8, header[4] | header[5] << 8};
+    file.seek(0);
+    return std::nullopt;
+}
+
+// Whether a file read from its start is an executable whose first segment
+// has exactly length bytes, all of them in the file. If so the file is left
+// at the segment's first byte, otherwise back at its start: a header of
+// another length or cut short is taken for picture bytes, as any other file.
+inline bool EnterExecutableSegment(ByteSource& file, int length)
+{
+    const std::optional<SegmentHeader> header = ReadExecutableHeader(file);
+    if (header && header->length() == length && file.remaining() >= static_cast<std::size_t>(length))
+        return true;
+    file.seek(0);
+    return false;
 }
 
 // Reads up to count bytes into a screen buffer at an offset that the caller keeps in range.

@@ -12,6 +12,12 @@ constexpr int HipLines = 200;
 constexpr int HipScreenBytes = HipLines * BytesPerLine; // 8000
 constexpr int HipColorCount = 9;
 constexpr int CinTableBytes = 256;
+// Files of other programs: HIP layers of 192 lines, PZM layers apart by
+// padding, CIN layers of 200 lines with one byte per register.
+constexpr std::size_t ShortHipFileBytes = 2 * ScreenBytes + HipColorCount; // 15369
+constexpr std::size_t PaddedPzmFileBytes = 15872;
+constexpr int PzmPaddingBytes = PaddedPzmFileBytes - 2 * ScreenBytes; // 512
+constexpr std::size_t TallCinFileBytes = 2 * HipScreenBytes + 4;      // 16004
 
 // ---- CIN ----------------------------------------------------------------
 
@@ -28,10 +34,26 @@ std::uint8_t ReadCinColor(ByteSource& file, std::uint8_t missing)
     return table[0] == 0xFF && table[1] == 0xFE ? missing : table[0];
 }
 
+// Layers of 200 lines, then COLBAK, COLOR0, COLOR1 and COLOR2, a byte each.
+// The picture keeps the first 192 lines, and says so.
+ReadResult ReadTallCin(DocumentRecord& doc, ScreenMemory& screen, ByteSource& file)
+{
+    for (ScreenBuffer* layer : {&screen.LayerData1, &screen.LayerData2}) {
+        ReadInto(file, *layer, 0, ScreenBytes);
+        file.skip(HipScreenBytes - ScreenBytes);
+    }
+    std::uint8_t registers[4] = {};
+    file.read(registers, sizeof registers);
+    std::copy(registers + 1, registers + 4, doc.Colors1.begin() + 1); // COLBAK is always black
+    ReadResult result;
+    result.Caption = "Load CIN";
+    result.Message = "This CIN file has 200 lines; a CIN picture has 192, so the last 8 lines are not kept.";
+    return result;
+}
+
 // ---- HIP ----------------------------------------------------------------
 
 constexpr std::uint8_t HipExecutableSignature[4] = {0xFF, 0xFF, 0x10, 0x60};
-constexpr int SegmentHeaderBytes = 6;
 
 bool IsHipExecutable(ByteSource& file)
 {
@@ -57,11 +79,8 @@ void ReadSegment(ByteSource& file, ScreenBuffer& layer, int length)
 // address below the start) holds no picture: false.
 bool ReadHipExecutable(ByteSource& file, ScreenMemory& memory)
 {
-    std::uint8_t header[SegmentHeaderBytes] = {};
-    file.read(header, sizeof header);
-    const int start = header[3] << 8 | header[2];
-    const int end = header[5] << 8 | header[4];
-    const int length = end - start + 1;
+    const std::optional<SegmentHeader> header = ReadExecutableHeader(file);
+    const int length = header ? header->length() : 0;
     if (length <= 0)
         return false;
     ReadSegment(file, memory.LayerData1, length);
@@ -96,6 +115,8 @@ ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
     SetRamp(doc.Colors2, 16);
     if (file != nullptr) {
+        if (file->size() == TallCinFileBytes)
+            return ReadTallCin(doc, screen, *file);
         ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
         ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
         file->skip(CinTableBytes); // COLBAK is always black
@@ -134,9 +155,11 @@ ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
             return Refusal("Load HIP", "This HIP executable is damaged: its picture segment ends before it starts.");
         return {};
     }
-    // The luminance layer comes first in the file.
-    ReadInto(*file, screen.LayerData2, 0, HipScreenBytes);
-    ReadInto(*file, screen.LayerData1, 0, HipScreenBytes);
+    // The luminance layer comes first in the file. Files of other programs
+    // whose layers have 192 lines leave the last 8 of the picture blank.
+    const int layerBytes = file->size() == ShortHipFileBytes ? ScreenBytes : HipScreenBytes;
+    ReadInto(*file, screen.LayerData2, 0, layerBytes);
+    ReadInto(*file, screen.LayerData1, 0, layerBytes);
     std::uint8_t colors[HipColorCount];
     if (file->read(colors, sizeof colors) == sizeof colors)
         std::copy(std::begin(colors), std::end(colors), doc.Colors1.begin());
@@ -197,6 +220,8 @@ ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     SetPlamaDefaults(doc);
     if (file != nullptr) {
         ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
+        if (file->size() == PaddedPzmFileBytes)
+            file->skip(PzmPaddingBytes);
         ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
     }
     return {};

@@ -79,8 +79,8 @@ void ReadLayerColors(ByteSource& file, DocumentRecord& doc)
     std::uint8_t block[8];
     if (file.read(block, sizeof block) != sizeof block)
         return;
-    SetColors(doc.Colors1, {block[3], block[0], block[1], block[2]});
-    SetColors(doc.Colors2, {block[7], block[4], block[5], block[6]});
+    SetHardwareOrderColors(doc.Colors1, block);
+    SetHardwareOrderColors(doc.Colors2, block + 4);
 }
 
 // RAW files store COLBAK as black whatever the picture's background is.

@@ -8,12 +8,26 @@ namespace {
 
 constexpr int ScreenLines = 192;
 constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
+constexpr int G10ColorCount = 9;
+constexpr int G10FileBytes = ScreenBytes + G10ColorCount;
 
 // MIC, GR9, G10 and G11 files are read whole, screen memory first; their
-// colour bytes are the last ones read, whatever the length. Returns the count read.
+// colour bytes are the last ones read, whatever the length, unless the length
+// or an executable header tells another layout. Returns the count read.
 std::size_t ReadWholeScreen(ScreenMemory& screen, ByteSource& file)
 {
     return ReadInto(file, screen.LayerData1, 0, ScreenMemorySize);
+}
+
+// GR9, G10 and G11 pictures saved as Atari executables: the first segment
+// holds segmentLength bytes, the screen and then any colours, and only it is
+// read. Returns false, having read nothing, for any other file.
+bool ReadExecutableScreen(ScreenMemory& screen, ByteSource& file, int segmentLength)
+{
+    if (!EnterExecutableSegment(file, segmentLength))
+        return false;
+    ReadInto(file, screen.LayerData1, 0, segmentLength);
+    return true;
 }
 
 // The last count bytes read, or nothing when the file was shorter than that:
@@ -26,7 +40,7 @@ const std::uint8_t* LastBytes(const ScreenMemory& screen, std::size_t bytesRead,
 FileImage ScreenImage(const ScreenMemory& screen)
 {
     FileImage image;
-    image.reserve(ScreenBytes + 9);
+    image.reserve(G10FileBytes);
     Append(image, screen.LayerData1, 0, ScreenBytes);
     return image;
 }
@@ -140,6 +154,11 @@ void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& plac
 
 // ---- MIC ----------------------------------------------------------------
 
+// Files of these lengths, as other programs wrote them, hold the registers
+// in hardware order right after the screen, then a spare byte (7,685) or
+// padding (15,872).
+constexpr std::size_t MicHardwareOrderLengths[] = {ScreenBytes + 5, 15872};
+
 ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::Mic;
@@ -150,7 +169,9 @@ ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         // bytes: its last bytes are pixels, so the default colours stay.
         if (count == ScreenBytes)
             return {};
-        if (const std::uint8_t* colors = LastBytes(screen, count, 4))
+        if (std::ranges::find(MicHardwareOrderLengths, count) != std::end(MicHardwareOrderLengths))
+            SetHardwareOrderColors(doc.Colors1, screen.LayerData1.data() + ScreenBytes);
+        else if (const std::uint8_t* colors = LastBytes(screen, count, 4))
             std::copy(colors, colors + 4, doc.Colors1.begin());
     }
     return {};
@@ -221,7 +242,12 @@ ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::Gr9;
     SetRamp(doc.Colors2, 1);
-    if (file != nullptr) {
+    if (file == nullptr)
+        return {};
+    if (ReadExecutableScreen(screen, *file, ScreenBytes)) {
+        // The executable holds no colours: the picture is grey, as a new one.
+        SetColors(doc.Colors1, {0, 0, 0, 0});
+    } else {
         const std::size_t count = ReadWholeScreen(screen, *file);
         if (const std::uint8_t* colors = LastBytes(screen, count, 4)) {
             doc.Colors1[0] = colors[0] & 0xF0; // only the hue counts
@@ -244,11 +270,12 @@ FileImage SaveGR9(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 ReadResult LoadG10(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::G10;
-    SetRamp(doc.Colors1, 28, 9);
+    SetRamp(doc.Colors1, 28, G10ColorCount);
     if (file != nullptr) {
-        const std::size_t count = ReadWholeScreen(screen, *file);
-        if (const std::uint8_t* colors = LastBytes(screen, count, 9))
-            std::copy(colors, colors + 9, doc.Colors1.begin());
+        const std::size_t count =
+            ReadExecutableScreen(screen, *file, G10FileBytes) ? G10FileBytes : ReadWholeScreen(screen, *file);
+        if (const std::uint8_t* colors = LastBytes(screen, count, G10ColorCount))
+            std::copy(colors, colors + G10ColorCount, doc.Colors1.begin());
     }
     return {};
 }
@@ -257,7 +284,7 @@ FileImage SaveG10(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 {
     EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleHigh);
     FileImage image = ScreenImage(screen);
-    AppendColors(image, doc.Colors1, 0, 9);
+    AppendColors(image, doc.Colors1, 0, G10ColorCount);
     return image;
 }
 
@@ -268,7 +295,7 @@ ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     doc.Type = PictureType::G11;
     doc.Colors1[0] = 0;
     SetRamp(doc.Colors2, 16);
-    if (file != nullptr)
+    if (file != nullptr && !ReadExecutableScreen(screen, *file, ScreenBytes))
         ReadWholeScreen(screen, *file);
     return {};
 }
