@@ -124,6 +124,8 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     placeToolWindows();
     refreshActiveDocument();
     placeClearOfToolWindows(window);
+    if (!prepared.Note.empty())
+        prompts_->information(this, QString::fromStdString(prepared.Caption), QString::fromStdString(prepared.Note));
 }
 
 void MainWindow::reportOpenFailure(const PreparedDocument& failure)

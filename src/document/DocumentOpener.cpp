@@ -100,6 +100,8 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
     PreparedDocument prepared;
     prepared.Index = index;
     prepared.Loaded = true;
+    prepared.Caption = result.Caption;
+    prepared.Note = result.Message;
     return prepared;
 }
 

@@ -26,6 +26,9 @@ struct PreparedDocument {
     bool Loaded = false; // a file was read, so the screen memory is to be rendered
     std::string Caption; // for a failure: the caption of the box that tells the user
     std::string Message; // and what it says
+    // For a file that opened: what of it the picture does not keep, if
+    // anything, for a box with Caption; empty when it keeps everything.
+    std::string Note;
 };
 
 // A failed opening: no record is taken, the spare one stays spare.

@@ -350,6 +350,26 @@ TEST(OpenCommand, AnMcpPictureIsTwoHundredLinesHigh)
     EXPECT_EQ(window.activeDocumentWindow()->bitmap().height(), 200);
 }
 
+TEST(OpenCommand, SaysWhatOfAFileThePictureDoesNotKeep)
+{
+    QTemporaryDir folder;
+    EditorFixture editor;
+    // Two layers of 200 lines and four register bytes, as other programs
+    // wrote CIN files: the picture keeps 192 lines.
+    const QString tall = folder.filePath("tall.cin");
+    QFile file(tall);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(16004, '\x11'));
+    file.close();
+
+    editor.prompts->OpenAnswers = {tall};
+    editor.window->openFromDialog();
+    ASSERT_NE(editor.window->activeDocumentWindow(), nullptr);
+    EXPECT_EQ(editor.prompts->Informations,
+              QStringList{"This CIN file has 200 lines; a CIN picture has 192, so the last 8 lines are not kept."});
+    EXPECT_TRUE(editor.prompts->Errors.isEmpty());
+}
+
 // ---- Save and Save As --------------------------------------------------------
 
 TEST(SaveCommand, WritesTheDocumentsFormatAndTakesTheNewName)
