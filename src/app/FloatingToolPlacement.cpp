@@ -8,16 +8,6 @@ namespace {
 constexpr int Reach = 15; // how close counts as touching
 }
 
-QRect ToolWindowArea(const QRect& outer, const QSize& client, int toolBarHeight, int statusBarHeight)
-{
-    const int top = outer.top() + toolBarHeight + statusBarHeight + (outer.height() - client.height()) / 2;
-    const int bottom = top + client.height() - toolBarHeight - statusBarHeight - 16;
-    const int left = outer.left() + (outer.width() - client.width()) / 2;
-    const int right = outer.left() + outer.width() - (outer.width() - client.width()) / 2;
-    // Right and bottom are exclusive edges, as the placement rules measure them.
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
 QPoint KeepInArea(QPoint proposed, const QSize& size, const QRect& area, const QSize& frame)
 {
     int x = proposed.x();

@@ -163,6 +163,9 @@ private:
     // Paste is offered while a document is open and the clipboard holds a picture.
     void updatePasteCommand(bool documentOpen);
     void placeToolWindows();
+    // A tool window's frame on the screen, also before it is framed.
+    QRect expectedFrame(const QWidget& window) const;
+    void moveFrameTo(QWidget& window, QPoint topLeft);
     void keepClearOfPalettes();
     // Moves a new document window right of the tool windows that would cover it.
     void placeClearOfToolWindows(QMdiSubWindow* document);

@@ -202,19 +202,40 @@ void MainWindow::placeToolWindows()
     palettes_->setVisible(action("ViewPalettes")->isChecked());
     tools_->setVisible(action("ViewTools")->isChecked());
     preview_->setVisible(action("ViewPreview")->isChecked());
-    palettes_->move(area.topLeft());
-    tools_->move(area.left() + palettes_->frameGeometry().width(), area.top());
-    preview_->move(area.left(), area.bottom() + 1 - preview_->frameGeometry().height());
+    moveFrameTo(*palettes_, area.topLeft());
+    moveFrameTo(*tools_, {area.left() + expectedFrame(*palettes_).width(), area.top()});
+    moveFrameTo(*preview_, {area.left(), area.bottom() + 1 - expectedFrame(*preview_).height()});
+}
+
+QRect MainWindow::expectedFrame(const QWidget& window) const
+{
+    if (window.frameGeometry() != window.geometry())
+        return window.frameGeometry();
+    // Until the window manager has framed a window shown a moment ago, the
+    // toolkit knows only its inside; its frame will be about as thick as the
+    // main window's.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return window.geometry().marginsAdded(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                   outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+}
+
+void MainWindow::moveFrameTo(QWidget& window, QPoint topLeft)
+{
+    // The toolkit places a framed window by its frame, an unframed one by
+    // its inside.
+    const bool framed = window.frameGeometry() != window.geometry();
+    window.move(framed ? topLeft : topLeft + window.geometry().topLeft() - expectedFrame(window).topLeft());
 }
 
 QRect MainWindow::Area() const
 {
-    const QToolBar* bar = findChild<QToolBar*>("ToolBar");
-    const QRect outer = frameGeometry();
-    // The rule measures the client area without the menu bar, which this
-    // toolkit counts as part of the window's inside.
-    const QSize client(width(), height() - menuBar()->height());
-    return ToolWindowArea(outer, client, bar->height(), statusBar()->height());
+    // The floating tool windows are kept where the documents are, between
+    // the tool bar and the status bar, as the screen places them: measured
+    // from the main window's frame, the area would depend on how tall the
+    // window manager draws the title bar, and the tool windows would cover
+    // the tool bar's buttons.
+    return QRect(mdiArea_->mapToGlobal(QPoint(0, 0)), mdiArea_->size());
 }
 
 QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/WhenExposed.h"
 #include "core/InterruptCleanup.h"
 
 #include <QApplication>
@@ -84,10 +85,11 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
-    // Opened once the window is up, so that each Remap Colors dialog and
-    // message has the editor behind it.
+    // Opened once the window is on the screen, so that each Remap Colors
+    // dialog and message has the editor behind it and the tool windows go
+    // below the tool bar as the window manager placed it.
     if (!parsed.Files.empty())
-        QTimer::singleShot(0, &window, [&window, files = parsed.Files] { window.OpenFiles(files); });
+        qw::RunWhenExposed(window, [&window, files = parsed.Files] { window.OpenFiles(files); });
     // QW_QUIT_AFTER_SHOW=1 ends the run once the shown window's first events
     // are handled, so that the start-up time can be measured from outside.
     if (qEnvironmentVariableIntValue("QW_QUIT_AFTER_SHOW") == 1)

@@ -9,22 +9,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 namespace qw::test {
 namespace {
-
-TEST(ToolWindowArea, BelowTheBarsAndInsideTheFrame)
-{
-    // Frame 1000 x 800 at (100, 50) around a 990 x 759 client area: the
-    // differences 10 and 41 halve to 5 and 20.
-    const QRect area = ToolWindowArea(QRect(100, 50, 1000, 800), QSize(990, 759), 30, 20);
-    EXPECT_EQ(area.left(), 105);
-    EXPECT_EQ(area.top(), 50 + 30 + 20 + 20);
-    EXPECT_EQ(area.right() + 1, 1100 - 5);
-    EXPECT_EQ(area.bottom() + 1, 120 + 759 - 30 - 20 - 16);
-}
 
 struct Placement {
     QPoint Proposed;
@@ -109,6 +99,26 @@ struct PlacementFixture : EditorFixture {
 
     PlacementFixture() { newPicture(PictureType::Mic); }
 };
+
+TEST(ToolWindowPlacement, StartBelowTheToolBarSideBySideWithoutTheirOwnMinimise)
+{
+    PlacementFixture f;
+    const QToolBar* bar = f.main.findChild<QToolBar*>("ToolBar");
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    QWidget* palettes = f.main.palettesWindow();
+    QWidget* tools = f.main.toolsWindow();
+    EXPECT_FALSE(palettes->frameGeometry().intersects(tools->frameGeometry()));
+    EXPECT_EQ(tools->frameGeometry().top(), palettes->frameGeometry().top());
+    for (QWidget* window : {palettes, tools, static_cast<QWidget*>(f.main.previewWindow())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_GT(window->frameGeometry().top(), barOnScreen.bottom());
+        EXPECT_FALSE(window->frameGeometry().intersects(barOnScreen));
+        // Minimised on its own, a tool window took the whole program with
+        // it under some window managers.
+        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+}
 
 TEST(ToolWindowPlacement, MovedWindowsStayInsideTheArea)
 {

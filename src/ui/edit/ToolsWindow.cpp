@@ -1,6 +1,7 @@
 #include "ui/edit/ToolsWindow.h"
 
 #include "ui/EditorContext.h"
+#include "ui/ToolWindowFlags.h"
 #include "core/DocumentRecord.h"
 #include "edit/ToolCursors.h"
 #include "edit/ToolState.h"
@@ -18,8 +19,9 @@ constexpr int Margin = 2;
 
 } // namespace
 
-ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
+ToolsWindow::ToolsWindow(EditorContext& editor, QWidget* parent) : QWidget(parent), editor_(editor)
 {
+    MakeToolWindow(*this);
     setWindowTitle("Tools");
     setObjectName("Tools");
 

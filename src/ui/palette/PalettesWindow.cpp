@@ -1,6 +1,7 @@
 #include "ui/palette/PalettesWindow.h"
 
 #include "ui/EditorContext.h"
+#include "ui/ToolWindowFlags.h"
 #include "core/PixelModel.h"
 #include "formats/PictureKinds.h"
 #include "palette/PaletteImages.h"
@@ -44,8 +45,9 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 } // namespace
 
-PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
+PalettesWindow::PalettesWindow(EditorContext& editor, QWidget* parent) : QWidget(parent), editor_(editor)
 {
+    MakeToolWindow(*this);
     setWindowTitle("Palettes");
     setObjectName("Palettes");
 

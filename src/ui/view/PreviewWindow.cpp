@@ -1,6 +1,7 @@
 #include "ui/view/PreviewWindow.h"
 
 #include "ui/document/DocumentWindow.h"
+#include "ui/ToolWindowFlags.h"
 #include "ui/document/DocumentHost.h"
 #include "ui/view/PictureView.h"
 #include "ui/view/ZoomGeometry.h"
@@ -16,8 +17,9 @@
 
 namespace qw {
 
-PreviewWindow::PreviewWindow(DocumentHost& host, QWidget* parent) : QWidget(parent, Qt::Tool), host_(host)
+PreviewWindow::PreviewWindow(DocumentHost& host, QWidget* parent) : QWidget(parent), host_(host)
 {
+    MakeToolWindow(*this);
     setWindowTitle("Preview");
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(host.action("ViewPreview"), &QAction::triggered, this, &QWidget::setVisible);
