@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     static const std::vector<std::string> extensions = qw::ReadableExtensions();
+    // The first byte's low half picks the reader: a seventeenth extension
+    // would never be reached.
+    if (extensions.size() > 16)
+        __builtin_trap();
     const std::string& extension = extensions[(data[0] & 15) % extensions.size()];
     const auto saveAs = static_cast<qw::PictureType>((data[0] >> 4) % qw::PictureTypeCount);
     qw::OpenAndSave(extension, saveAs, std::vector<std::uint8_t>(data + 1, data + size));

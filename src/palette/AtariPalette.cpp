@@ -3,6 +3,7 @@
 #include "core/LocalFiles.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qw {
 namespace {
@@ -36,6 +37,8 @@ PaletteTriples MakeDefaultPalette()
 // entries whose exact result is a whole number land on one side or the other
 // of it only in this precision, so plain double arithmetic would differ.
 using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the adjusted palette needs the 64-bit mantissa of x87 extended precision");
 
 double LuminanceOf(const std::uint8_t* rgb)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+class QWidget;
 
 namespace qw {
 
@@ -11,11 +11,6 @@ namespace qw {
 // managers. Some of those ignore the toolkit's hints against minimising and
 // honour only the window's type, so it is also marked as a torn-off tool bar,
 // which they never minimise alone.
-inline void MakeToolWindow(QWidget& window)
-{
-    window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window.winId(); // the type goes to the native window, which this makes
-    window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-}
+void MakeToolWindow(QWidget& window);
 
 } // namespace qw

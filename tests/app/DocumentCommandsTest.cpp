@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/ModalAnswer.h"
 
 #include "ui/document/DocumentWindow.h"
 #include "ui/NewImageDialog.h"
@@ -17,9 +18,10 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <filesystem>
 
@@ -36,17 +38,10 @@ QString Caption(MainWindow& window)
 // would by clicking.
 void NewThroughDialog(MainWindow& window, bool interlace, int item)
 {
-    QTimer::singleShot(0, [interlace, item] {
-        auto* dialog = qobject_cast<NewImageDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "the New Image dialog is not showing";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        dialog->interlace()->setChecked(interlace);
-        (interlace ? dialog->interlacedList() : dialog->plainList())->setCurrentIndex(item);
-        dialog->accept();
+    WhenShown<NewImageDialog>([interlace, item](NewImageDialog& dialog) {
+        dialog.interlace()->setChecked(interlace);
+        (interlace ? dialog.interlacedList() : dialog.plainList())->setCurrentIndex(item);
+        dialog.accept();
     });
     window.newPicture();
 }
@@ -297,8 +292,7 @@ TEST(OpenFiles, DroppedFilesOpen)
 TEST(FileDialogs, StartInTheWorkingFolderThenWhereEachWasLastUsed)
 {
     QTemporaryDir folder;
-    const QString working = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    std::optional<WorkingFolder> working(folder.path());
     QDir(folder.path()).mkdir("pictures");
     QDir(folder.path()).mkdir("copies");
     EditorFixture editor;
@@ -311,7 +305,7 @@ TEST(FileDialogs, StartInTheWorkingFolderThenWhereEachWasLastUsed)
     window.action("FileExportAs")->trigger();
     window.openFromDialog(); // cancelled: no answer
     window.save();           // cancelled
-    QDir::setCurrent(working);
+    working.reset();
     EXPECT_EQ(editor.prompts->StartFolders,
               (QStringList{folder.path(), folder.filePath("pictures"), folder.path(), folder.path(),
                            folder.filePath("copies")}));
@@ -607,9 +601,8 @@ TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     AppState& core = window.editor().Core;
-    EXPECT_TRUE(core.ActiveDocument == -1 || core.ActiveDocument == first->recordIndex());
-
-    window.mdiArea()->setActiveSubWindow(firstWindow);
+    // The editor hands the drawing over without the user clicking the window.
+    ASSERT_EQ(window.mdiArea()->activeSubWindow(), firstWindow);
     ASSERT_EQ(core.ActiveDocument, first->recordIndex());
     ASSERT_EQ(window.activeDocumentWindow(), first);
     PickCell(core, 2, 0);

@@ -42,8 +42,7 @@ TEST(EditorInterrupt, SigtermRemovesTheEmptyPrivateFolder)
     ASSERT_TRUE(started) << "the editor makes its private folder at the start";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     kill(editor, SIGTERM);
-    int status = 0;
-    waitpid(editor, &status, 0);
+    const int status = WaitForProgram(editor);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     EXPECT_FALSE(HoldsPrivateFolder(folder.path("tmp")));
 }

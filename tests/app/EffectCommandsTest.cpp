@@ -64,6 +64,7 @@ TEST_F(EffectsFixture, WithoutSelectionAnEffectSelectsThePictureAndIsOneUndoStep
 {
     const auto before = pixels();
     const auto expected = appliedDirectly(12, FindEffect(12)->defaults(), QRect(0, 0, 320, document.record().Height));
+    ASSERT_NE(expected, before) << "the blur changes this picture";
     command("fxBlur");
     EXPECT_EQ(pixels(), expected);
     EXPECT_TRUE(document.selection().exists());

@@ -8,6 +8,7 @@
 #include "export/PictureExport.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,22 +21,40 @@
 namespace qw::test {
 namespace {
 
-TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormat)
+TEST(ExportAsCommand, TheChosenFilterItemDecidesTheFormatAndEachPictureIsAsShown)
 {
     QTemporaryDir folder;
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    editor.newPicture(PictureType::Mic);
+    DocumentWindow* document = editor.newPicture(PictureType::Mic);
+    for (int cell = 1; cell < 4; ++cell) {
+        PickCell(window.editor().Core, cell, 0);
+        document->applyChange([cell](Canvas& canvas) { PlotPixel(canvas, 10 * cell, 3 * cell); });
+    }
     editor.prompts->SaveAnswers = {{folder.filePath("shot"), 3}, {folder.filePath("shot"), 5},
-                                   {folder.filePath("shot"), 2}};
-    for (int i = 0; i < 3; ++i)
+                                   {folder.filePath("shot"), 2}, {folder.filePath("shot"), 4}};
+    for (int i = 0; i < 4; ++i)
         window.action("FileExportAs")->trigger();
 
     EXPECT_EQ(editor.prompts->LastSaveFilter.toStdString(), ExportFilter());
     EXPECT_EQ(editor.prompts->LastProposedName, "image0");
-    for (const char* written : {"shot.bmp", "shot.gif", "shot.asm", "shot.dat"})
+    for (const char* written : {"shot.asm", "shot.dat"})
         EXPECT_TRUE(QFileInfo::exists(folder.filePath(written))) << written;
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
+
+    // Each picture, decoded, shows every pixel in the colour the screen does.
+    const PictureBitmap& shown = document->bitmap();
+    for (const char* written : {"shot.bmp", "shot.gif", "shot.png"}) {
+        SCOPED_TRACE(written);
+        const QImage image(folder.filePath(written));
+        ASSERT_EQ(image.size(), QSize(shown.width(), shown.height()));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const Color colour = PictureBitmap::ColorOf(shown.row(y)[x]);
+                ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)) & 0xFFFFFF)
+                    << x << ", " << y;
+            }
+    }
 }
 
 // A typed extension of a known format wins over the filter chosen; an
@@ -115,6 +134,11 @@ TEST(ExportAsCommand, TheExecutableIsMadeWhileTheEditorGoesOn)
     editor.prompts->SaveAnswers = {{folder.filePath("show"), 1}};
     window.action("FileExportAs")->trigger();
     const std::string executable = folder.filePath("show.xex").toStdString();
+    // The assembler's end is taken up by the event loop: until then the
+    // executable is not there, and the editor takes other commands.
+    editor.newPicture(PictureType::Mic);
+    EXPECT_EQ(window.mdiArea()->subWindowList().size(), 2);
+    EXPECT_FALSE(std::filesystem::exists(executable)) << "the export is still running";
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(executable); }, 20000));
     const Bytes bytes = ReadAll(executable);
     ASSERT_GE(bytes.size(), 2u);

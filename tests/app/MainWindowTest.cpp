@@ -47,7 +47,7 @@ TEST(MainWindow, StartsWithoutDocumentsAndMakesANewOne)
 {
     EditorFixture editor;
     MainWindow& window = *editor.window;
-    EXPECT_EQ(window.windowTitle(), "Atari Quiltwork v1.4.4");
+    EXPECT_EQ(window.windowTitle(), "Atari Quiltwork v" QW_VERSION);
     EXPECT_FALSE(window.action("FileSave")->isEnabled());
 
     window.OpenDocument("image0");

@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 #include "support/GuiTest.h"
+#include "support/ModalAnswer.h"
 #include "support/TestPicture.h"
 
 #include "convert/PictureImport.h"
@@ -13,7 +14,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -215,14 +216,7 @@ TEST(PictureImportIndexed, NotEightBitsIsRefusedAndTheChosenFileStays)
 // Answers the Remap Colors dialog as soon as it shows.
 void AnswerRemapDialog(bool accept)
 {
-    QTimer::singleShot(0, [accept] {
-        auto* dialog = qobject_cast<RemapDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "the Remap Colors dialog is not showing";
-            return;
-        }
-        accept ? dialog->accept() : dialog->reject();
-    });
+    WhenShown<RemapDialog>([accept](RemapDialog& dialog) { accept ? dialog.accept() : dialog.reject(); });
 }
 
 int DocumentCount(EditorFixture& editor) { return static_cast<int>(editor.window->mdiArea()->subWindowList().size()); }
@@ -231,6 +225,7 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
 {
     EditorFixture editor;
     const TempFolder folder;
+    const WorkingFolder working(QString::fromStdString(folder.path("")));
     const QString name = QString::fromStdString(folder.path("stripes.png"));
     ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(name));
 
@@ -238,11 +233,24 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     editor.window->OpenDocument(name.toStdString());
     EXPECT_EQ(DocumentCount(editor), 0) << "Cancel opens nothing";
 
-    AnswerRemapDialog(true);
+    // Another type chosen in the dialog: the document is the dialog's picture.
+    RemapOutput accepted;
+    WhenShown<RemapDialog>([&accepted](RemapDialog& dialog) {
+        for (QRadioButton* item : dialog.findChildren<QRadioButton*>())
+            if (item->text() == "INP (9 colors)")
+                item->click();
+        dialog.accept();
+        accepted = dialog.result();
+    });
     editor.window->OpenDocument(name.toStdString());
     ASSERT_EQ(DocumentCount(editor), 1);
-    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.mic");
-    EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Mic);
+    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.inp");
+    EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Inp);
+    const PictureBitmap& shown = editor.window->activeDocumentWindow()->bitmap();
+    ASSERT_EQ(shown.height(), accepted.Preview.height);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(PictureBitmap::ColorOf(shown.row(y)[x]), accepted.Preview.at(x, y)) << x << ", " << y;
     EXPECT_TRUE(editor.prompts->Errors.isEmpty()) << editor.prompts->Errors.join("; ").toStdString();
 }
 
@@ -302,6 +310,7 @@ TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
 {
     EditorFixture editor;
     const TempFolder folder;
+    const WorkingFolder working(QString::fromStdString(folder.path("")));
     const QString indexed = QString::fromStdString(folder.path("stripes.bmp"));
     ASSERT_TRUE(IndexedStripes(editor.window->editor().Core.ThePalette.AtariPalette).save(indexed, "BMP"));
     const QString truecolour = QString::fromStdString(folder.path("photo.bmp"));

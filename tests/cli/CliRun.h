@@ -4,11 +4,16 @@
 #include "support/TestPicture.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -67,6 +72,27 @@ inline pid_t StartProgram(const std::string& program, const std::vector<std::str
     return posix_spawn(&pid, program.c_str(), actions, nullptr, argv.data(), envp.data()) == 0 ? pid : 0;
 }
 
+// Waits for a started program, at most for the deadline: one still running
+// then is killed and the test fails, so that a hang ends one test rather
+// than the whole run. Returns the wait status.
+inline int WaitForProgram(pid_t pid, std::chrono::seconds deadline = std::chrono::seconds(180))
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    auto pause = std::chrono::microseconds(200);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ADD_FAILURE() << "process " << pid << " did not end within " << deadline.count() << " s; it is killed";
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(2 * pause, std::chrono::microseconds(20000));
+    }
+    return status;
+}
+
 // Runs a program with its output streams captured in files of their own folder.
 inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          std::vector<std::string> environment = CurrentEnvironment())
@@ -83,8 +109,7 @@ inline CliRun RunProgram(const std::string& program, const std::vector<std::stri
     CliRun run;
     if (pid == 0)
         return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = WaitForProgram(pid);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Out = Text(ReadAll(outPath));
     run.Err = Text(ReadAll(errPath));

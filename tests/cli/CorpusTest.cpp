@@ -4,6 +4,8 @@
 // writer produces, in an exit status or in what info prints fails here, named
 // by the file and the command. The test needs nothing of the program but the
 // built tool, so moving code around never breaks it.
+#include "cli/CliRun.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -128,9 +130,9 @@ public:
             }
             const auto [pid, index] = running.front();
             running.pop_front();
-            int status = 0;
-            if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-                calls[index].Status = WEXITSTATUS(status);
+            if (pid > 0)
+                if (const int status = qw::test::WaitForProgram(pid); WIFEXITED(status))
+                    calls[index].Status = WEXITSTATUS(status);
             calls[index].Printed = Contents(streamPath(index, "out")) + Contents(streamPath(index, "err"));
         }
     }

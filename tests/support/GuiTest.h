@@ -6,6 +6,7 @@
 #include "document/NewImageState.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -17,20 +18,33 @@
 
 namespace qw::test {
 
-// The one application object of the test program, on the offscreen platform
-// unless the environment names another.
+// The one application object of the test program, always on the offscreen
+// platform: on a desktop the tests would move the real pointer and use the
+// real clipboard.
 inline QApplication& TestApplication()
 {
     static int argc = 1;
     static char name[] = "quiltwork_tests";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: at exit the toolkit's input devices, children of the
     // application, would outlive the global list they unregister from.
     static QApplication* application = new QApplication(argc, argv);
     return *application;
 }
+
+// The working folder for a test's time, as when the editor is started there:
+// names the editor chooses for new documents avoid the files in it.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString previous_;
+};
 
 // Answers the editor's questions from a script and records its messages.
 class ScriptedPrompts : public UserPrompts {

@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/ModalAnswer.h"
 
 #include "ui/document/DocumentWindow.h"
 #include "core/PixelModel.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,6 @@
 
 namespace qw::test {
 namespace {
-
-// Runs a step on the next modal dialog once it is shown.
-template <typename Dialog> void WhenShown(std::function<void(Dialog&)> step)
-{
-    QTimer::singleShot(0, [step] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        step(*dialog);
-    });
-}
 
 QString LabelText(const QWidget& dialog, const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
 

@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/ModalAnswer.h"
 #include "support/TestPicture.h"
 
 #include "core/PixelModel.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -204,11 +204,7 @@ TEST(PaletteOptionsDialog, CancelledBrowseChangesNothing)
 // Answers the next modal Palette Options dialog from inside its own loop.
 void AnswerPaletteOptions(const std::function<void(PaletteOptionsDialog&)>& answer)
 {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<PaletteOptionsDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
+    WhenShown<PaletteOptionsDialog>(answer);
 }
 
 TEST(PaletteCommand, OkRendersEveryOpenPictureInTheNewColours)
