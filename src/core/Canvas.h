@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/LineRegisters.h"
 #include "core/PictureKind.h"
 
 namespace qw {
@@ -21,8 +22,15 @@ struct Canvas {
     // The colour shown for first-layer colour value a and second-layer value b.
     Color blend(std::uint8_t a, std::uint8_t b) const { return Interlace(Kind.Blend, Palette, a, b); }
 
-    // The colour a pixel value shows with the document's registers.
+    // The colour a pixel value shows with the document's registers (those of
+    // the top line where they change from line to line).
     Color colorOf(std::uint8_t value) const { return blend(Doc.Colors1[value >> 4], Doc.Colors2[value & 15]); }
+
+    // The colour a pixel value shows on a line, with that line's registers.
+    Color colorOf(std::uint8_t value, int line) const
+    {
+        return blend(RegisterOnLine(Doc, value >> 4, line), Doc.Colors2[value & 15]);
+    }
 };
 
 } // namespace qw

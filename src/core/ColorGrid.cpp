@@ -12,7 +12,7 @@ bool IsCellAllowed(const PictureKind& kind, int row, int column)
     return (kind.Cells[row] >> column & 1) != 0;
 }
 
-void BuildCellTable(ColorGrid& grid, const Canvas& canvas)
+void BuildCellTable(ColorGrid& grid, const Canvas& canvas, int line)
 {
     const PictureKind& kind = canvas.Kind;
     for (int row = 0; row < 16; ++row)
@@ -24,14 +24,14 @@ void BuildCellTable(ColorGrid& grid, const Canvas& canvas)
             for (int column = 0; column < 4; ++column) {
                 if (!IsCellAllowed(kind, row, column))
                     continue;
-                grid.CellColors[row * 16 + column] = canvas.colorOf(HipPairs[row][column]);
+                grid.CellColors[row * 16 + column] = canvas.colorOf(HipPairs[row][column], line);
             }
         return;
     }
     for (int index = 0; index < 256; ++index) {
         // Cell row * 16 + column stands for pixel value column * 16 + row.
         const auto value = static_cast<std::uint8_t>((index & 15) << 4 | index >> 4);
-        grid.CellColors[index] = grid.CellAllowed[index] ? canvas.colorOf(value) : grid.CellColors[0];
+        grid.CellColors[index] = grid.CellAllowed[index] ? canvas.colorOf(value, line) : grid.CellColors[0];
     }
 }
 

@@ -17,8 +17,9 @@ struct ColorGrid {
 
 bool IsCellAllowed(const PictureKind& kind, int row, int column);
 
-// The grid of a picture's kind, its colours from the picture's registers.
-void BuildCellTable(ColorGrid& grid, const Canvas& canvas);
+// The grid of a picture's kind, its colours from the picture's registers on
+// a line (they differ from line to line in some CIN pictures).
+void BuildCellTable(ColorGrid& grid, const Canvas& canvas, int line = 0);
 
 // The pixel value of the allowed cell whose colour is nearest; ties go to the
 // first cell in row order, and cell (0, 0) is the starting candidate.

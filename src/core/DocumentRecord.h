@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qw {
 
@@ -30,6 +31,10 @@ struct DocumentRecord {
     std::uint8_t Color2 = 0;
     std::array<std::uint8_t, 16> Colors1{};
     std::array<std::uint8_t, 16> Colors2{};
+    // The register tables of a CIN file whose registers change from line to
+    // line, as the file holds them (see core/LineRegisters.h); empty when
+    // each table holds one value, and for every other kind.
+    std::vector<std::uint8_t> LineRegisters;
     std::int32_t SelColumn = 0;
     std::int32_t SelRow = 0;
     bool Modified = false;

@@ -43,10 +43,10 @@ void PutColumn(PictureBitmap& bitmap, int x, int y, Color color, std::uint8_t va
 
 namespace {
 
-// Writes picture column x of row y with a value and the colour that value shows.
+// Writes picture column x of row y with a value and the colour that value shows there.
 void WriteValue(Canvas& canvas, int x, int y, std::uint8_t value)
 {
-    PutColumn(canvas.Bitmap, 2 * x, y, canvas.colorOf(value), value);
+    PutColumn(canvas.Bitmap, 2 * x, y, canvas.colorOf(value, y), value);
 }
 
 std::uint8_t ReadValue(const Canvas& canvas, int x, int y)

@@ -43,6 +43,7 @@ int BeginDocument(AppState& state, const NewImageState& newImage, const std::str
     state.Screen.clearLayers();
     doc.Colors1.fill(0);
     doc.Colors2.fill(0);
+    doc.LineRegisters.clear();
     KindOf(SelectedType(newImage)).Read(doc, state.Screen, nullptr);
     return index;
 }

@@ -1,6 +1,7 @@
 #include "document/UndoHistory.h"
 
 #include "core/DocumentRecord.h"
+#include "core/LineRegisters.h"
 #include "core/LocalFiles.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::size_t InfoHeaderSize = 40;
 constexpr std::size_t PixelOffset = FileHeaderSize + InfoHeaderSize;
 constexpr std::size_t ColorTablesSize = 32;
+// The most a snapshot holds after its pixels: the colour tables and the line register tables.
+constexpr std::size_t LongestTail = ColorTablesSize + LineTablesBytes;
 
 void Put16(SnapshotBytes& bytes, std::uint32_t value)
 {
@@ -51,11 +54,13 @@ SnapshotBytes EncodeSnapshot(const PictureBitmap& bitmap, const DocumentRecord& 
 {
     const std::size_t pixels = PixelBytes(bitmap);
     SnapshotBytes bytes;
-    bytes.reserve(PixelOffset + pixels + ColorTablesSize);
+    bytes.reserve(PixelOffset + pixels + ColorTablesSize + record.LineRegisters.size());
     bytes.push_back('B');
     bytes.push_back('M');
     Put32(bytes, static_cast<std::uint32_t>(PixelOffset + pixels)); // size of the bitmap file alone
-    Put32(bytes, 0);                                                 // reserved
+    // The field the format reserves for its writer: how many bytes of line
+    // register tables follow the colour tables.
+    Put32(bytes, static_cast<std::uint32_t>(record.LineRegisters.size()));
     Put32(bytes, PixelOffset);
     Put32(bytes, InfoHeaderSize);
     Put32(bytes, static_cast<std::uint32_t>(bitmap.width()));
@@ -71,6 +76,7 @@ SnapshotBytes EncodeSnapshot(const PictureBitmap& bitmap, const DocumentRecord& 
             PutPixel(bytes, bitmap.row(y)[x]);
     bytes.insert(bytes.end(), record.Colors1.begin(), record.Colors1.end());
     bytes.insert(bytes.end(), record.Colors2.begin(), record.Colors2.end());
+    bytes.insert(bytes.end(), record.LineRegisters.begin(), record.LineRegisters.end());
     return bytes;
 }
 
@@ -89,14 +95,20 @@ bool DecodeSnapshot(const SnapshotBytes& bytes, PictureBitmap& bitmap, DocumentR
     const std::size_t pixels = PixelBytes(bitmap);
     if (offset < PixelOffset || offset > bytes.size() || bytes.size() - offset < pixels + ColorTablesSize)
         return false;
+    const std::uint32_t lineTableBytes = Get32(bytes, 6);
+    if ((lineTableBytes != 0 && lineTableBytes != LineTablesBytes) ||
+        bytes.size() - offset - pixels < ColorTablesSize + lineTableBytes)
+        return false;
     std::size_t at = offset;
     for (int row = 0; row < bitmap.height(); ++row) {
         PictureBitmap::Pixel* out = bitmap.row(bitmap.height() - 1 - row);
         for (int x = 0; x < bitmap.width(); ++x, at += 4)
             out[x] = Get32(bytes, at);
     }
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 16, record.Colors1.begin());
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 16, 16, record.Colors2.begin());
+    const auto tail = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    std::copy_n(tail, 16, record.Colors1.begin());
+    std::copy_n(tail + 16, 16, record.Colors2.begin());
+    record.LineRegisters.assign(tail + ColorTablesSize, tail + ColorTablesSize + lineTableBytes);
     return true;
 }
 
@@ -158,7 +170,7 @@ UndoHistory::Step UndoHistory::Restore(PictureBitmap& bitmap, DocumentRecord& re
     const std::string file = SnapshotFile(undoPos_);
     QFile in(QString::fromStdString(file));
     // Never more than a snapshot of this picture takes, and one byte to spare.
-    const qint64 expected = static_cast<qint64>(PixelOffset + PixelBytes(bitmap) + ColorTablesSize);
+    const qint64 expected = static_cast<qint64>(PixelOffset + PixelBytes(bitmap) + LongestTail);
     SnapshotBytes bytes;
     if (in.open(QIODevice::ReadOnly)) {
         bytes.resize(static_cast<std::size_t>(expected) + 1);

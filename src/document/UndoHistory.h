@@ -12,11 +12,13 @@ namespace qw {
 struct DocumentRecord;
 
 // What undo keeps of a document: its picture bitmap, all four bytes of every
-// pixel, and its two colour tables.
+// pixel, its two colour tables and its line register tables.
 using SnapshotBytes = std::vector<std::uint8_t>;
 
 // A 32-bit bitmap file (bottom-up rows, no compression) followed by the 16
-// bytes of Colors1 and the 16 of Colors2.
+// bytes of Colors1 and the 16 of Colors2, then the 1024 bytes of
+// LineRegisters when the picture has them, as the bitmap file's reserved
+// field says.
 SnapshotBytes EncodeSnapshot(const PictureBitmap& bitmap, const DocumentRecord& record);
 
 // Puts a snapshot back into a picture of the same size. A snapshot that is

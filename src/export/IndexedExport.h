@@ -13,7 +13,11 @@ namespace qw {
 // the colour-grid cell of its column (the pixel value with its nibbles
 // swapped; for HIP the cell whose colour is nearest to the colour shown), and
 // a palette of the 256 cell colours, in which the entry of every value the
-// picture holds is the colour it shows.
+// picture holds is the colour it shows. Where a CIN picture's registers change
+// from line to line, a value shows other colours on other lines: those
+// columns take entries no cell of the picture names, each holding its colour
+// (once all 256 entries are taken, the nearest one in use), so the export
+// looks as the screen does but reads back as another kind.
 IndexedPicture MakeIndexedExport(const Canvas& canvas);
 
 // The encodings of such a picture, built in memory. An 8-bit Windows bitmap,

@@ -1,5 +1,7 @@
 #include "export/ViewerData.h"
 
+#include "core/LineRegisters.h"
+
 #include <algorithm>
 
 namespace qw {
@@ -68,6 +70,21 @@ void AppendPalette(std::vector<std::uint8_t>& data, const DocumentRecord& doc)
     data.insert(data.end(), doc.Colors2.begin(), doc.Colors2.begin() + 5);
 }
 
+bool ShowsLineRegisters(const DocumentRecord& doc)
+{
+    for (int entry = FirstLineRegister; entry < LineTableCount; ++entry)
+        if (RegisterDiffersByLine(doc, entry))
+            return true;
+    return false;
+}
+
+void AppendLineTables(std::vector<std::uint8_t>& data, const DocumentRecord& doc)
+{
+    for (int entry = FirstLineRegister; entry < LineTableCount; ++entry)
+        for (int line = 0; line < ViewerLineTableLines; ++line)
+            data.push_back(RegisterOnLine(doc, entry, line));
+}
+
 } // namespace
 
 std::vector<std::uint8_t> BuildViewerData(const DocumentRecord& doc, const ScreenMemory& screen)
@@ -89,6 +106,8 @@ std::vector<std::uint8_t> BuildViewerData(const DocumentRecord& doc, const Scree
         std::copy(from, from + kept, data.begin() + slot * BytesPerLine);
     }
     AppendPalette(data, doc);
+    if (ShowsLineRegisters(doc))
+        AppendLineTables(data, doc);
     return data;
 }
 

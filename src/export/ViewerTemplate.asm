@@ -6,7 +6,9 @@
 ; receives the picture's type (a type given with -D ftype=N takes precedence),
 ; and every line that reads the data file receives that file's name. The
 ; data file holds region 1 (10240 bytes), region 2 (10240 bytes) and the
-; 9 palette bytes, laid out for the type by the export.
+; 9 palette bytes, laid out for the type by the export; a CIN picture whose
+; registers change from line to line adds COLOR0, COLOR1 and COLOR2 of its
+; 192 lines, a table of each.
 
 ftypes	.block			; picture types, numbered as the editor numbers them
 mic	= 0
@@ -75,6 +77,7 @@ gtiamodes = ftype in [ftypes.hip, ftypes.rip, ftypes.gr9, ftypes.g10, ftypes.g11
 ; ---- Palette and picture -------------------------------------------------
 
 pal	= binary("test.dat", 20480, 9)
+linetables = ftype == ftypes.cin && len(binary("test.dat")) > 20489
 
 	* = buf0
 	.binary "test.dat", 0, 8000
@@ -252,6 +255,48 @@ gtiapairs .segment firstmode, firstback, secondmode, secondback, next
 	rti
 	.endsegment
 
+; CIN with registers that change from line to line, in the two frames of
+; every CIN picture (see below), a pair of lines at a time: the lines in
+; Graphics 15 (GTIA mode bits 0) show the line's COLOR0, COLOR1 and COLOR2,
+; which are set during the line before it, a Graphics 11 line (or the blank
+; line above the picture) that does not show them, so the horizontal blank
+; only switches the mode.
+linepairs .segment firstmode, secondmode, next
+	sta regA
+	stx regX
+	ldx #0
+-	.if \firstmode == 0
+	#setcolors 0
+	.endif
+	lda #\firstmode
+	sta wsync
+	sta gtictl
+	.if \secondmode == 0
+	#setcolors 1
+	.endif
+	lda #\secondmode
+	sta wsync
+	sta gtictl
+	inx
+	inx
+	cpx #height
+	bne -
+	#nextdli \next
+	lda regA
+	ldx regX
+	rti
+	.endsegment
+
+; The registers of line X + offset.
+setcolors .segment offset
+	lda lines0 + \offset,x
+	sta color0
+	lda lines1 + \offset,x
+	sta color1
+	lda lines2 + \offset,x
+	sta color2
+	.endsegment
+
 nextdli	.segment routine
 	lda #<\routine
 	sta dlivec
@@ -269,6 +314,14 @@ dli0	#gtiapairs $40, 0, $80, pal[8], dli1
 dli1	#gtiapairs $80, pal[8], $40, 0, dli0
 
 	.case ftypes.cin, ftypes.plm, ftypes.pzm
+	.if linetables
+dli0	#linepairs $00, $c0, dli1
+dli1	#linepairs $c0, $00, dli0
+
+lines0	.binary "test.dat", 20489, height
+lines1	.binary "test.dat", 20489 + height, height
+lines2	.binary "test.dat", 20489 + 2 * height, height
+	.else
 ; CIN switches the GTIA modes off and on (Graphics 11) line by line, starting
 ; each frame the other way round; PLM shows Graphics 11 and Graphics 9 lines
 ; in turn, the same every frame; PZM does that too, starting each frame the
@@ -298,6 +351,7 @@ dli0	sta regA
 	ldx regX
 	rti
 gtiamode .byte ftype == ftypes.cin ? $c0 : $40
+	.endif
 
 	.default
 dli0	rti

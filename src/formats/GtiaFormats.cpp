@@ -1,4 +1,5 @@
 // Interlaced formats with GTIA pixels: CIN, HIP, PLM and PZM.
+#include "core/LineRegisters.h"
 #include "formats/FormatHelpers.h"
 #include "formats/Formats.h"
 #include "formats/ScreenEncoding.h"
@@ -11,7 +12,7 @@ constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
 constexpr int HipLines = 200;
 constexpr int HipScreenBytes = HipLines * BytesPerLine; // 8000
 constexpr int HipColorCount = 9;
-constexpr int CinTableBytes = 256;
+constexpr int CinTableBytes = LineTableEntries;
 // Files of other programs: HIP layers of 192 lines, PZM layers apart by
 // padding, CIN layers of 200 lines with one byte per register.
 constexpr std::size_t ShortHipFileBytes = 2 * ScreenBytes + HipColorCount; // 15369
@@ -23,10 +24,37 @@ constexpr std::size_t TallCinFileBytes = 2 * HipScreenBytes + 4;      // 16004
 
 constexpr std::uint8_t CinDefaults[4] = {0x00, 0x04, 0x08, 0x0C};
 
-// The register a colour table holds (its first byte), or the default when the
-// table is missing. A marker placed at the start of the buffer tells: a file
-// that ends early leaves it untouched, and a table that begins $FF $FE is
-// taken for missing too.
+bool EachHoldsOneValue(const std::vector<std::uint8_t>& tables)
+{
+    for (auto table = tables.begin(); table != tables.end(); table += LineTableEntries)
+        if (std::count(table, table + LineTableEntries, *table) != LineTableEntries)
+            return false;
+    return true;
+}
+
+// The four colour tables when the file holds them all and they change from
+// line to line: the picture keeps them as they are, each register showing
+// its top line's value in the colour grid. Otherwise the file is left where
+// the tables start and nothing is kept.
+bool ReadLineTables(DocumentRecord& doc, ByteSource& file)
+{
+    const std::size_t start = file.position();
+    std::vector<std::uint8_t> tables(LineTablesBytes);
+    if (file.read(tables.data(), tables.size()) != tables.size() || EachHoldsOneValue(tables)) {
+        file.seek(start);
+        return false;
+    }
+    for (int entry = FirstLineRegister; entry < LineTableCount; ++entry)
+        doc.Colors1[entry] = tables[static_cast<std::size_t>(entry * LineTableEntries)];
+    doc.LineRegisters = std::move(tables);
+    return true;
+}
+
+// The register a colour table of one value holds (its first byte), or the
+// default when the table is missing. A marker placed at the start of the
+// buffer tells: a file that ends early leaves it untouched, and a table that
+// begins $FF $FE is taken for missing too (only in a file cut short in its
+// tables: a whole table beginning so changes from line to line and is kept).
 std::uint8_t ReadCinColor(ByteSource& file, std::uint8_t missing)
 {
     std::uint8_t table[CinTableBytes] = {0xFF, 0xFE};
@@ -114,11 +142,14 @@ ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     doc.Type = PictureType::Cin;
     std::copy(std::begin(CinDefaults), std::end(CinDefaults), doc.Colors1.begin());
     SetRamp(doc.Colors2, 16);
+    doc.LineRegisters.clear();
     if (file != nullptr) {
         if (file->size() == TallCinFileBytes)
             return ReadTallCin(doc, screen, *file);
         ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
         ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
+        if (ReadLineTables(doc, *file))
+            return {};
         file->skip(CinTableBytes); // COLBAK is always black
         for (int entry = 1; entry <= 3; ++entry)
             doc.Colors1[entry] = ReadCinColor(*file, CinDefaults[entry]);
@@ -134,6 +165,10 @@ FileImage SaveCIN(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
     image.reserve(2 * ScreenBytes + 4 * CinTableBytes);
     Append(image, screen.LayerData1, 0, ScreenBytes);
     Append(image, screen.LayerData2, 0, ScreenBytes);
+    if (doc.LineRegisters.size() == static_cast<std::size_t>(LineTablesBytes)) {
+        image.insert(image.end(), doc.LineRegisters.begin(), doc.LineRegisters.end());
+        return image;
+    }
     AppendFill(image, CinTableBytes, 0);
     for (int entry = 1; entry <= 3; ++entry)
         AppendFill(image, CinTableBytes, doc.Colors1[entry]);

@@ -1,5 +1,6 @@
 #include "document/UndoHistory.h"
 
+#include "core/LineRegisters.h"
 #include "support/TestPicture.h"
 
 #include <QDir>
@@ -141,6 +142,31 @@ TEST(UndoHistory, RestoresTheColourTablesWithThePixels)
     EXPECT_EQ(f.picture.value(3, 4), 2);
 }
 
+// A CIN picture's line register tables go back with an undo, and come and
+// go with it: a picture that had none gets none back.
+TEST(UndoHistory, RestoresTheLineRegisterTables)
+{
+    TempFolder folder;
+    TestPicture picture = TestPicture::New(PictureType::Cin);
+    UndoHistory history(folder.path("history"));
+    const Bytes tables = PatternBytes(LineTablesBytes);
+    picture.doc().LineRegisters = tables;
+
+    ASSERT_EQ(history.SaveUndo(picture.bitmap(), picture.doc()), "");
+    SetRegisterOnEveryLine(picture.doc(), 2, 0x46);
+    ASSERT_EQ(history.SaveUndo(picture.bitmap(), picture.doc()), "");
+    picture.doc().LineRegisters.clear();
+
+    ASSERT_TRUE(history.Undo(picture.bitmap(), picture.doc()).Restored);
+    EXPECT_EQ(picture.doc().LineRegisters.size(), tables.size());
+    EXPECT_FALSE(RegisterDiffersByLine(picture.doc(), 2));
+    ASSERT_TRUE(history.Undo(picture.bitmap(), picture.doc()).Restored);
+    EXPECT_EQ(picture.doc().LineRegisters, tables);
+    ASSERT_TRUE(history.Redo(picture.bitmap(), picture.doc()).Restored);
+    ASSERT_TRUE(history.Redo(picture.bitmap(), picture.doc()).Restored);
+    EXPECT_TRUE(picture.doc().LineRegisters.empty());
+}
+
 TEST(UndoHistory, NumbersItsFilesInARingOfSixteen)
 {
     UndoFixture f;
@@ -191,6 +217,7 @@ TEST(UndoHistory, RefusesEveryDamagedSnapshotWithoutTouchingThePicture)
         original.pixels()[i] = static_cast<PictureBitmap::Pixel>(0x01020304u * (i + 1));
     DocumentRecord record;
     record.Colors1.fill(7);
+    record.LineRegisters.assign(LineTablesBytes, 9); // cut anywhere in them, a snapshot is damaged too
     const SnapshotBytes good = EncodeSnapshot(original, record);
 
     PictureBitmap target(4, 3);
@@ -210,7 +237,8 @@ TEST(UndoHistory, RefusesEveryDamagedSnapshotWithoutTouchingThePicture)
             bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
         return bytes;
     };
-    for (const SnapshotBytes& hostile : {withField(10, 0xFFFFFFF0u), withField(10, 20), withField(18, 5),
+    for (const SnapshotBytes& hostile : {withField(6, 512), withField(6, 0xFFFFFC00u),
+                                         withField(10, 0xFFFFFFF0u), withField(10, 20), withField(18, 5),
                                          withField(22, 0x80000000u), withField(28, 24), withField(30, 3)}) {
         EXPECT_FALSE(DecodeSnapshot(hostile, target, targetRecord));
         EXPECT_TRUE(untouched());
@@ -221,6 +249,7 @@ TEST(UndoHistory, RefusesEveryDamagedSnapshotWithoutTouchingThePicture)
     ASSERT_TRUE(DecodeSnapshot(good, target, targetRecord));
     EXPECT_EQ(target.pixels(), original.pixels());
     EXPECT_EQ(targetRecord.Colors1, record.Colors1);
+    EXPECT_EQ(targetRecord.LineRegisters, record.LineRegisters);
 }
 
 TEST(UndoHistory, MissingSnapshotLeavesThePictureAsItIs)

@@ -72,7 +72,7 @@ TEST(ExportCli, AFailureIsOneLineAndLeavesNoFile)
     EXPECT_TRUE(FilesIn(folder).isEmpty());
 
     const CliRun misuse = RunCli({"render", Hip, "-o", folder.path("out.png"), "--indexed"});
-    EXPECT_EQ(misuse.Status, 1);
+    EXPECT_EQ(misuse.Status, 2);
     EXPECT_NE(misuse.Err.find("--indexed applies only to convert, import and effect"), std::string::npos) << misuse.Err;
 }
 

@@ -2,6 +2,7 @@
 
 #include "convert/IndexedImport.h"
 #include "core/ColorGrid.h"
+#include "core/LineRegisters.h"
 #include "core/PixelModel.h"
 #include "support/TestPicture.h"
 #include "export/PictureExport.h"
@@ -117,6 +118,30 @@ TEST(ExportIndexedBmp, ShowsEveryColumnInTheColourOnScreen)
                          PictureBitmap::ColorOf(picture.bitmap().row(y)[x]);
         EXPECT_EQ(wrong, 0) << kind.Name;
     }
+}
+
+// A CIN picture whose registers change from line to line shows a value in
+// other colours on other lines: the export shows each line as the screen does.
+TEST(ExportIndexedBmp, CinRegistersThatChangeFromLineToLineShowOnEachLine)
+{
+    TestPicture picture = RenderedPattern(PictureType::Cin, {0x00, 0x24, 0x46, 0x88});
+    DocumentRecord& doc = picture.doc();
+    doc.LineRegisters.assign(LineTablesBytes, 0);
+    for (int entry = 1; entry < 4; ++entry)
+        for (int line = 0; line < 256; ++line)
+            doc.LineRegisters[static_cast<std::size_t>(256 * entry + line)] =
+                line < 64 * entry ? doc.Colors1[static_cast<std::size_t>(entry)] : static_cast<std::uint8_t>(0xB4 + 2 * entry);
+    Canvas canvas = picture.canvas();
+    Rerender(canvas);
+    ASSERT_NE(PictureBitmap::ColorOf(picture.bitmap().row(0)[2]), PictureBitmap::ColorOf(picture.bitmap().row(100)[2]));
+
+    const IndexedPicture exported = MakeIndexedExport(canvas);
+    int wrong = 0;
+    for (int y = 0; y < exported.Height; ++y)
+        for (int x = 0; x < 320; ++x)
+            wrong += exported.Palette[exported.Indices[static_cast<std::size_t>(320 * y + x)]] !=
+                     PictureBitmap::ColorOf(picture.bitmap().row(y)[x]);
+    EXPECT_EQ(wrong, 0);
 }
 
 // HIP's pixel values are not cells: each column gets the cell whose colour is

@@ -1,5 +1,6 @@
 #include "export/ViewerData.h"
 
+#include "core/LineRegisters.h"
 #include "formats/PictureKinds.h"
 #include "support/TestPicture.h"
 
@@ -105,6 +106,33 @@ TEST(ExportViewerData, PicturesOfOtherWidthsGiveFortyByteLines)
         expected.resize(BytesPerLine, 0);
         EXPECT_EQ(Bytes(data.begin() + 5 * BytesPerLine, data.begin() + 6 * BytesPerLine), expected) << width;
     }
+}
+
+// A CIN picture whose registers change from line to line adds COLOR0, COLOR1
+// and COLOR2 of its 192 lines; tables that differ only in COLBAK or on lines
+// no picture shows leave the data as for any other picture.
+TEST(ExportViewerData, CinRegistersThatChangeFromLineToLineFollowThePalette)
+{
+    Screens s = PatternedScreens(LayoutCases[8]);
+    ASSERT_EQ(s.Doc.Type, PictureType::Cin);
+    const Bytes plain = BuildViewerData(s.Doc, s.Screen);
+
+    s.Doc.LineRegisters.assign(LineTablesBytes, 0x44);
+    for (int line = 192; line < 256; ++line)
+        s.Doc.LineRegisters[static_cast<std::size_t>(256 + line)] = 0x66;
+    std::fill_n(s.Doc.LineRegisters.begin(), 256, 0x02);
+    EXPECT_EQ(BuildViewerData(s.Doc, s.Screen), plain);
+
+    const Bytes tables = PatternBytes(LineTablesBytes, 5);
+    s.Doc.LineRegisters = tables;
+    const Bytes data = BuildViewerData(s.Doc, s.Screen);
+    ASSERT_EQ(data.size(), static_cast<std::size_t>(ViewerLineTablesOffset + ViewerLineTablesBytes));
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), data.begin()));
+    for (int table = 1; table < 4; ++table)
+        for (int line = 0; line < 192; ++line)
+            ASSERT_EQ(data[ViewerLineTablesOffset + 192 * static_cast<std::size_t>(table - 1) + line],
+                      tables[256 * static_cast<std::size_t>(table) + line])
+                << "table " << table << " line " << line;
 }
 
 } // namespace

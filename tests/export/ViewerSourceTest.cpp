@@ -36,7 +36,8 @@ TEST(ExportViewerSource, TheTypeLineNamesTheKindAndEveryDataLineTheDataFile)
             }
         }
         EXPECT_EQ(typeLines, 1) << kind.Name;
-        EXPECT_EQ(dataLines, 5) << kind.Name << ": the palette and four picture blocks";
+        EXPECT_EQ(dataLines, 9) << kind.Name
+                                << ": the palette, the data's length, four picture blocks and three line tables";
     }
 }
 

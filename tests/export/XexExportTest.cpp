@@ -1,5 +1,6 @@
 #include "export/XexExport.h"
 
+#include "core/LineRegisters.h"
 #include "export/AssemblerExport.h"
 #include "export/ExportPictures.h"
 #include "export/PictureExport.h"
@@ -220,6 +221,31 @@ Bytes ViewerData(TestPicture& picture)
     return MakeViewerFiles(picture.canvas(), picture.state.Screen, "unused.dat").Data;
 }
 
+// The program points ANTIC at the first list, which jumps to the second.
+void ExpectDisplayLists(const Memory& memory, PictureType type)
+{
+    const std::string name = KindOf(type).Name;
+    const int store = memory.find({0x8D, 0x02, 0xD4});
+    ASSERT_GE(store, 2) << name;
+    ASSERT_EQ(memory[store + 3], 0xA9) << name;
+    const int list0 = memory[store - 1] | memory[store + 4] << 8;
+    const std::array<DisplayList, 2> expected = DisplayLists(type);
+    const std::size_t length0 = expected[0].at({0, 0}).size();
+    const int list1 = memory.word(list0 + static_cast<int>(length0) - 2);
+    EXPECT_EQ(list0 & 0xFF, 0) << name << ": display lists start a page";
+    EXPECT_TRUE(memory.holds(list0, expected[0].at({list0, list1}))) << name << ": first display list";
+    if (!expected[1].at({0, 0}).empty()) {
+        EXPECT_TRUE(memory.holds(list1, expected[1].at({list0, list1}))) << name << ": second display list";
+    }
+}
+
+std::vector<Segment> ExportedSegments(TestPicture& picture, const std::string& target)
+{
+    std::string written = target;
+    EXPECT_EQ(ExportXEX(picture.canvas(), picture.state.Screen, written), "");
+    return ReadSegments(ReadAll(written)).value_or(std::vector<Segment>());
+}
+
 TEST(ExportXex, EachKindLoadsItsPictureDisplayListsAndPalette)
 {
     const TempFolder folder;
@@ -246,24 +272,78 @@ TEST(ExportXex, EachKindLoadsItsPictureDisplayListsAndPalette)
         const int run = memory.word(0x02E0);
         EXPECT_TRUE(memory.holds(run, {0xA5, 0x14, 0xC5, 0x14})) << name << ": the program waits for the next frame";
 
-        // The program points ANTIC at the first list, which jumps to the second.
-        const int store = memory.find({0x8D, 0x02, 0xD4});
-        ASSERT_GE(store, 2) << name;
-        ASSERT_EQ(memory[store + 3], 0xA9) << name;
-        const int list0 = memory[store - 1] | memory[store + 4] << 8;
-        const std::array<DisplayList, 2> expected = DisplayLists(kind.Type);
-        const std::size_t length0 = expected[0].at({0, 0}).size();
-        const int list1 = memory.word(list0 + static_cast<int>(length0) - 2);
-        EXPECT_EQ(list0 & 0xFF, 0) << name << ": display lists start a page";
-        EXPECT_TRUE(memory.holds(list0, expected[0].at({list0, list1}))) << name << ": first display list";
-        if (!expected[1].at({0, 0}).empty()) {
-            EXPECT_TRUE(memory.holds(list1, expected[1].at({list0, list1}))) << name << ": second display list";
-        }
+        ExpectDisplayLists(memory, kind.Type);
 
         const std::vector<int> registers = PaletteRegisters(kind.Type);
         for (std::size_t entry = 0; entry < registers.size(); ++entry)
             EXPECT_GE(memory.find(Store(data[20480 + entry], registers[entry])), 0)
                 << name << ": palette entry " << entry;
+    }
+}
+
+// ---- CIN registers that change from line to line -----------------------------------
+
+constexpr int Color0 = 0xD016;
+
+// The interrupt routine the NMI handler jumps to ("bit nmist; bpl vbi; jmp routine").
+int DliRoutine(const Memory& memory)
+{
+    const int handler = memory.find({0x2C, 0x0F, 0xD4, 0x10});
+    if (handler < 0 || memory[handler + 5] != 0x4C)
+        return -1;
+    return memory.word(handler + 6);
+}
+
+// The table a routine sets a colour register from ("lda table,x; sta register"), or -1.
+int TableOf(const Memory& memory, int routine, int colorRegister)
+{
+    for (int at = routine; at < routine + 96; ++at)
+        if (memory[at] == 0xBD && memory.holds(at + 3, {0x8D, static_cast<std::uint8_t>(colorRegister), 0xD0}))
+            return memory.word(at + 1);
+    return -1;
+}
+
+// The routine a routine leaves for the next frame in the handler's jump
+// ("lda #<next; sta vector; lda #>next; sta vector + 1"), or -1.
+int NextRoutine(const Memory& memory, int routine, int vector)
+{
+    const Bytes low = {0x8D, static_cast<std::uint8_t>(vector), static_cast<std::uint8_t>(vector >> 8), 0xA9};
+    for (int at = routine; at < routine + 96; ++at)
+        if (memory[at] == 0xA9 && memory.holds(at + 2, low))
+            return memory[at + 1] | memory[at + 6] << 8;
+    return -1;
+}
+
+// The display lists are those of every CIN picture, with its one interrupt
+// on the blank line above the picture; the interrupt's routines, one per
+// frame, set COLOR0, COLOR1 and COLOR2 from tables that hold the file's
+// values, the first frame's for the even lines, the second's for the odd ones.
+TEST(ExportXex, CinRegistersThatChangeFromLineToLineAreSetOnEachLine)
+{
+    const TempFolder folder;
+    TestPicture picture = PictureToExport(PictureType::Cin);
+    const Bytes tables = PatternBytes(LineTablesBytes, 7);
+    picture.doc().LineRegisters = tables;
+    const std::vector<Segment> segments = ExportedSegments(picture, folder.path("lines.xex"));
+    ASSERT_FALSE(segments.empty()) << "not an Atari executable";
+    const Memory memory(segments);
+    ExpectDisplayLists(memory, PictureType::Cin);
+
+    const int first = DliRoutine(memory);
+    ASSERT_GE(first, 0);
+    const int vector = memory.find({0x2C, 0x0F, 0xD4, 0x10}) + 6;
+    const int second = NextRoutine(memory, first, vector);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(NextRoutine(memory, second, vector), first);
+    for (int entry = 1; entry < 4; ++entry) {
+        const int colorRegister = Color0 + entry - 1;
+        for (const auto& [routine, firstLine] : {std::pair{first, 0}, std::pair{second, 1}}) {
+            const int table = TableOf(memory, routine, colorRegister);
+            ASSERT_GE(table, 0) << "register " << entry << " in the routine of the lines from " << firstLine;
+            for (int line = firstLine; line < 192; line += 2)
+                ASSERT_EQ(memory[table + line - firstLine], tables[static_cast<std::size_t>(256 * entry + line)])
+                    << "register " << entry << " line " << line;
+        }
     }
 }
 

@@ -42,7 +42,7 @@ std::vector<Span> PlmSpans()
 const std::vector<Span> PzmSpans = {{0, 2, 0, 7680}, {7680, 1, 0, 7680}};
 
 const Layout Layouts[] = {
-    {".cin", PictureType::Cin, ".cin", 16384, {{0, 1, 0, 7680}, {7680, 2, 0, 7680}}, false},
+    {".cin", PictureType::Cin, ".cin", 16384, {{0, 1, 0, 7680}, {7680, 2, 0, 7680}}, true},
     {".hip", PictureType::Hip, ".hip", 16009, {{0, 2, 0, 8000}, {8000, 1, 0, 8000}}, true},
     {".plm", PictureType::Plm, ".plm", 7680, PlmSpans(), true},
     {".apc", PictureType::Plm, ".plm", 7680, PlmSpans(), true},
@@ -130,7 +130,8 @@ TEST(GtiaColors, NewPicturesGetTheirKindsDefaults)
 }
 
 // Each register is the first byte of its table; a table that is missing, or
-// that begins $FF $FE, leaves the default. COLBAK is black whatever its table holds.
+// that begins $FF $FE in a file cut short in its tables, leaves the default.
+// COLBAK is black whatever its table holds.
 TEST(GtiaColors, CinReadsTheFirstByteOfEachColourTable)
 {
     struct Case {
@@ -144,7 +145,7 @@ TEST(GtiaColors, CinReadsTheFirstByteOfEachColourTable)
     for (const Case& c : {Case{"all tables", 16384, false, {0x00, 0x2A, 0x4C, 0x6E}},
                           Case{"screen data only", 15360, false, {0x00, 0x04, 0x08, 0x0C}},
                           Case{"COLBAK and COLOR0 tables", 15872, false, {0x00, 0x2A, 0x08, 0x0C}},
-                          Case{"COLOR1 table marked", 16384, true, {0x00, 0x2A, 0x08, 0x6E}}}) {
+                          Case{"COLOR1 table marked", 16128, true, {0x00, 0x2A, 0x08, 0x0C}}}) {
         SCOPED_TRACE(c.Name);
         Bytes file(16384, 0);
         for (int table = 0; table < 4; ++table)

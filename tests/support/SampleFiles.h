@@ -160,6 +160,16 @@ inline Bytes HipExecutableFile()
     return file;
 }
 
+// A CIN file whose four register tables change on every line, the most work
+// a per-line render can have.
+inline Bytes CinLineRegistersFile()
+{
+    Bytes file = WrittenFile(KindOf(PictureType::Cin));
+    const Bytes tables = test::PatternBytes(4 * 256, 11);
+    std::copy(tables.begin(), tables.end(), file.end() - 4 * 256);
+    return file;
+}
+
 inline Bytes ValidFile(const std::string& extension)
 {
     if (const PictureKind* kind = WriterOfLayoutReadBy(extension))
@@ -177,6 +187,7 @@ inline std::vector<SampleFile> AllSamples()
     samples.push_back({"pic-vertical", ".pic", PicFile(1)});
     samples.push_back({"rip-packed", ".rip", PackedRipFile()});
     samples.push_back({"hip-executable", ".hip", HipExecutableFile()});
+    samples.push_back({"cin-lines", ".cin", CinLineRegistersFile()});
     return samples;
 }
 

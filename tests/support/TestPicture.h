@@ -64,10 +64,10 @@ struct TestPicture {
     // Pixel value of a picture column.
     std::uint8_t value(int column, int row) const { return getPixel(*opened.Bitmap, 2 * column, row); }
 
-    // Writes a pixel value into a picture column, with the colour it shows.
+    // Writes a pixel value into a picture column, with the colour it shows there.
     void setValue(int column, int row, std::uint8_t value)
     {
-        PutColumn(bitmap(), 2 * column, row, canvas().colorOf(value), value);
+        PutColumn(bitmap(), 2 * column, row, canvas().colorOf(value, row), value);
     }
 
     // All pixel values, row by row, one per picture column.
