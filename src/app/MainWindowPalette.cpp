@@ -7,9 +7,12 @@
 #include "formats/Rerender.h"
 #include "palette/ColorRegisters.h"
 #include "ui/palette/EditPaletteDialog.h"
+#include "ui/palette/LineRegisterChange.h"
 #include "ui/palette/PaletteOptionsDialog.h"
 
 #include <QAction>
+
+#include <vector>
 
 namespace qw {
 
@@ -43,9 +46,23 @@ void MainWindow::editPalette()
     if (!scope.isOpen())
         return;
     EditPaletteDialog dialog(window->record(), editor_.Core.ThePalette.AtariPalette, editor_.Core.Grid, this);
+    // A register changed from here takes its value on every line; the lines
+    // it had are kept until its Color dialog closes, for a Cancel there.
+    std::vector<std::uint8_t> linesBefore;
+    dialog.MayChangeRegister = [&](std::uint8_t slot) {
+        linesBefore = window->record().LineRegisters;
+        return MaySetOnEveryLine(*prompts_, &dialog, window->record(), slot);
+    };
     dialog.RegisterChosen = [&scope](std::uint8_t slot, std::uint8_t value) {
         scope.apply([&](Canvas& canvas) {
+            SetRegisterEverywhere(canvas.Doc, slot, value);
+            Rerender(canvas);
+        });
+    };
+    dialog.RegisterRestored = [&](std::uint8_t slot, std::uint8_t value) {
+        scope.apply([&](Canvas& canvas) {
             RegisterAt(canvas.Doc, slot) = value;
+            canvas.Doc.LineRegisters = linesBefore;
             Rerender(canvas);
         });
     };

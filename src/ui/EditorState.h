@@ -17,6 +17,9 @@ struct EditorState {
     std::string ProgramPath;  // folder of the program
     std::string SettingsPath; // qwk.ini
     int LastActiveDocument = -1;
+    // The line whose registers the colour grid shows when the active
+    // picture's registers differ by line; -1 when every line has the same.
+    int GridLine = -1;
 };
 
 } // namespace qw

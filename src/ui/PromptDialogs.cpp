@@ -100,6 +100,12 @@ bool PromptDialogs::askReplace(QWidget* parent, const QString& caption, const QS
            QMessageBox::Yes;
 }
 
+bool PromptDialogs::askYesNo(QWidget* parent, const QString& caption, const QString& question)
+{
+    return QMessageBox::question(parent, caption, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void PromptDialogs::information(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox::information(parent, caption, text);

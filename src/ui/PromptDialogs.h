@@ -17,6 +17,7 @@ public:
                              const QString& defaultSuffix) override;
     Answer askSaveChanges(QWidget* parent, const QString& documentName) override;
     bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) override;
+    bool askYesNo(QWidget* parent, const QString& caption, const QString& question) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;
     void error(QWidget* parent, const QString& caption, const QString& text) override;
 };

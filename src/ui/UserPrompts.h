@@ -47,6 +47,10 @@ public:
     // user started under the caption; No writes nothing.
     virtual bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) = 0;
 
+    // A yes-or-no question about a change the user asked for; No leaves the
+    // picture as it was.
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& question) = 0;
+
     virtual void information(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
 };

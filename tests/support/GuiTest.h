@@ -147,6 +147,21 @@ public:
         return answer;
     }
 
+    // Yes-or-no questions: each is kept; answered from YesNoAnswers, or No
+    // once they run out, which changes nothing.
+    std::deque<bool> YesNoAnswers;
+    QStringList YesNoQuestions;
+
+    bool askYesNo(QWidget*, const QString&, const QString& question) override
+    {
+        YesNoQuestions << question;
+        if (YesNoAnswers.empty())
+            return false;
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+
     void information(QWidget*, const QString&, const QString& text) override { Informations << text; }
     void error(QWidget*, const QString&, const QString& text) override { Errors << text; }
 };

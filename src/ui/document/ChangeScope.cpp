@@ -74,6 +74,7 @@ void ChangeScope::restoreOpeningState()
     document_->bitmap_ = openingBitmap_;
     record.Colors1 = openingRecord_.Colors1;
     record.Colors2 = openingRecord_.Colors2;
+    record.LineRegisters = openingRecord_.LineRegisters;
     record.Modified = openingRecord_.Modified;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/document/DocumentWindow.h"
 
 #include "document/DocumentOpener.h"
+#include "core/ColorGrid.h"
+#include "core/LineRegisters.h"
 #include "formats/Rerender.h"
 #include "ui/UserPrompts.h"
 #include "ui/document/DocumentHost.h"
@@ -88,7 +90,37 @@ void DocumentWindow::finishOpening(const PreparedDocument& prepared)
     FinishDocument(host_.editor().Core, prepared, bitmap_);
 }
 
-void DocumentWindow::makeActive() { ActivateDocument(host_.editor().Core, recordIndex_, bitmap_); }
+namespace {
+
+bool RegistersDifferByLine(const DocumentRecord& doc)
+{
+    for (int entry = FirstLineRegister; entry < LineTableCount; ++entry)
+        if (RegisterDiffersByLine(doc, entry))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DocumentWindow::makeActive()
+{
+    EditorState& editor = host_.editor();
+    ActivateDocument(editor.Core, recordIndex_, bitmap_);
+    editor.GridLine = RegistersDifferByLine(record()) ? registerLine_ : -1;
+    if (editor.GridLine > 0)
+        BuildCellTable(editor.Core.Grid, canvas(), editor.GridLine);
+}
+
+void DocumentWindow::followRegisterLine(int line)
+{
+    if (line == registerLine_)
+        return;
+    registerLine_ = line;
+    if (host_.activeDocumentWindow() != this || !RegistersDifferByLine(record()))
+        return;
+    makeActive();
+    host_.refreshPalettes();
+}
 
 void DocumentWindow::showZoomInToolBar() { host_.showZoom(record().Zoom); }
 

@@ -64,8 +64,12 @@ public:
     // The steps of opening once the window exists: the picture filled and,
     // for a file, rendered from what its reader read.
     void finishOpening(const PreparedDocument& prepared);
-    // Makes this the session's active document, its colour grid built.
+    // Makes this the session's active document, its colour grid built from
+    // the registers of the line the pointer was last on.
     void makeActive();
+    // The pointer is on a line of the picture: where the picture's registers
+    // differ by line, the colour grid and the Palettes window show that line's.
+    void followRegisterLine(int line);
 
     // Shows the document's zoom in the tool bar's zoom list.
     void showZoomInToolBar();
@@ -152,6 +156,7 @@ private:
 
     DocumentHost& host_;
     int recordIndex_;
+    int registerLine_ = 0; // the line whose registers the colour grid shows
     PictureBitmap bitmap_;
     PictureView* view_ = nullptr;
     UndoHistory undo_;

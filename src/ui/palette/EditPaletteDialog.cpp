@@ -111,13 +111,18 @@ void EditPaletteDialog::EditRegister(std::uint8_t slot)
     if (!offers(slot))
         return;
     selectSlot(slot);
+    if (!MayChangeRegister(slot))
+        return;
     const std::uint8_t before = RegisterAt(doc_, slot);
     ColorDialog chooser(palette_, EvenLuminance(before), this);
     chooser.ColorClicked = [&](std::uint8_t value) {
         RegisterChosen(slot, value);
         redraw();
     };
-    RegisterChosen(slot, chooser.exec() == QDialog::Accepted ? chooser.ChosenColor() : EvenLuminance(before));
+    if (chooser.exec() == QDialog::Accepted)
+        RegisterChosen(slot, chooser.ChosenColor());
+    else
+        RegisterRestored(slot, EvenLuminance(before));
     redraw();
     selectSlot(slot);
 }

@@ -33,6 +33,12 @@ public:
     // editor changes the picture's register and draws the picture and its
     // colour grid again. The dialog shows the record as it then is.
     std::function<void(std::uint8_t slot, std::uint8_t value)> RegisterChosen;
+    // Asked before the Color dialog opens on a register: false leaves the
+    // register alone (the user keeps a register that differs by line).
+    std::function<bool(std::uint8_t slot)> MayChangeRegister;
+    // The Color dialog was cancelled: the register goes back to its value when
+    // the dialog opened (with an even luminance), on the lines it had then.
+    std::function<void(std::uint8_t slot, std::uint8_t value)> RegisterRestored;
 
     // A click on register n of the first (Colors1) or second (Colors2) strip.
     void selectFirstRegister(int n);

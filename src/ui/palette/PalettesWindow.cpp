@@ -85,6 +85,9 @@ void PalettesWindow::refresh()
     const DocumentRecord& doc = core.active();
     const QSize size = PaletteGridSize(KindOf(doc.Type));
 
+    // A picture whose registers differ by line shows one line's in the grid.
+    const int line = editor_.editor().GridLine;
+    setWindowTitle(line < 0 ? QString("Palettes") : QString("Palettes: line %1").arg(line));
     grid_->move(Edge, Edge);
     grid_->setImage(DrawPaletteGrid(core.Grid, size, palette().color(QPalette::Button)));
     QWidget* both = boxes_[int(LayerBox::Both)];

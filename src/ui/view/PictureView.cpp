@@ -158,6 +158,7 @@ void PictureView::followPointer(QPoint image)
     const DocumentRecord& doc = document_.record();
     pointer_ = PicturePosition(image, doc.Zoom, doc.Width, doc.Height);
     document_.host().setStatusText(1, PointerStatusText(pointer_));
+    document_.followRegisterLine(pointer_.y());
     if (doc.Zoom >= GridZoom && document_.host().editor().Tools.CurrentTool < SelectionTool)
         showPixelCursor();
 }

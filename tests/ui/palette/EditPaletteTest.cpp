@@ -88,6 +88,8 @@ struct DialogFixture : ::testing::Test {
             RegisterAt(doc, slot) = value;
             ++changes;
         };
+        dialog->RegisterRestored = dialog->RegisterChosen;
+        dialog->MayChangeRegister = [](std::uint8_t) { return true; };
         return dialog;
     }
 };
