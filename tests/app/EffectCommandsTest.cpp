@@ -75,6 +75,8 @@ TEST_F(EffectsFixture, WithoutSelectionAnEffectSelectsThePictureAndIsOneUndoStep
 
     command("EditUndo");
     EXPECT_EQ(pixels(), before);
+    command("EditRedo");
+    EXPECT_EQ(pixels(), expected);
 }
 
 TEST_F(EffectsFixture, TheImageMenuNamesRepeatToo)

@@ -116,6 +116,36 @@ TEST(Gr9Format, OnlyTheHueOfTheFirstColourByteIsKept)
     EXPECT_EQ(picture.doc().Colors2[15], 15);
 }
 
+// A file cut short shows the screen bytes it holds, then empty lines, and
+// takes its colours from its last bytes, as a longer one does.
+TEST(SingleLayerFormats, AFileCutShortShowsWhatItHolds)
+{
+    struct Case {
+        const char* Extension;
+        std::vector<std::uint8_t> ExpectedColours; // Colors1 from the start
+    };
+    const Bytes shortFile = PatternBytes(2000, 7);
+    const Case cases[] = {
+        {".gr9", {static_cast<std::uint8_t>(shortFile[1996] & 0xF0), shortFile[1997], shortFile[1998], shortFile[1999]}},
+        {".g10", Slice(shortFile, 1991, 9)},
+        {".g11", {0}},
+    };
+    Bytes wholeScreen = shortFile;
+    wholeScreen.resize(7680, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Extension);
+        TempFolder folder;
+        TestPicture cut = TestPicture::Open(folder.write(std::string("cut") + c.Extension, shortFile));
+        TestPicture whole = TestPicture::Open(folder.write(std::string("whole") + c.Extension, wholeScreen));
+        ASSERT_TRUE(cut.ok());
+        EXPECT_EQ(cut.doc().Height, 192);
+        EXPECT_EQ(Bytes(cut.doc().Colors1.begin(), cut.doc().Colors1.begin() + c.ExpectedColours.size()),
+                  c.ExpectedColours);
+        EXPECT_EQ(cut.values(), whole.values());
+        EXPECT_NE(cut.value(0, 0), cut.value(0, 100)) << "the fixture's first line differs from the empty ones";
+    }
+}
+
 TEST(G11Format, SaveEmptyFileRewritesOnlyTheFirstLayer)
 {
     TestPicture picture = TestPicture::New(PictureType::G11);

@@ -230,10 +230,19 @@ TEST_F(EditPaletteCommand, OkKeepsTheChangeAsOneUndoStepAndMarksThePicture)
     EXPECT_EQ(document.record().Colors2[2], 0x9C);
     EXPECT_TRUE(document.record().Modified);
 
+    const DocumentRecord after = document.record();
+    const Color shownAfter = shownAtDab();
+    ASSERT_NE(shownAfter, shownBefore);
+
     window->action("EditUndo")->trigger();
     EXPECT_EQ(document.record().Colors1, before.Colors1);
     EXPECT_EQ(document.record().Colors2, before.Colors2);
     EXPECT_EQ(shownAtDab(), shownBefore);
+
+    window->action("EditRedo")->trigger();
+    EXPECT_EQ(document.record().Colors1, after.Colors1);
+    EXPECT_EQ(document.record().Colors2, after.Colors2);
+    EXPECT_EQ(shownAtDab(), shownAfter);
 }
 
 TEST_F(EditPaletteCommand, OkMarksThePictureEvenWithNothingChanged)
