@@ -3,6 +3,7 @@
 #include "core/PixelModel.h"
 #include "core/Render.h"
 #include "palette/AtariPalette.h"
+#include "support/BuiltInPalette.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 
 namespace qw::test {
 namespace {
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 // n distinct colours at entries 0 .. n-1; the other entries repeat entry 0.
 std::vector<Color> Distinct(int n)

@@ -1,6 +1,7 @@
 // The automatic choice of the colour registers: each type's rules, pictures
 // whose best registers are known, and the cells the caller gives.
 #include "convert/ImportRecipes.h"
+#include "support/BuiltInPalette.h"
 #include "convert/KMeansRegisters.h"
 #include "convert/KeptRegisterValues.h"
 #include "convert/RegisterSearch.h"
@@ -13,12 +14,6 @@
 
 namespace qw::test {
 namespace {
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 constexpr QRect Whole(0, 0, 320, 192);
 

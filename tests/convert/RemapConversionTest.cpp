@@ -1,4 +1,5 @@
 #include "convert/RemapConversion.h"
+#include "support/BuiltInPalette.h"
 #include "palette/AtariPalette.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 
 namespace qw::test {
 namespace {
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 Color Grey(int level) { return MakeColor(level, level, level); }
 

@@ -1,4 +1,5 @@
 #include "convert/TargetColors.h"
+#include "support/BuiltInPalette.h"
 #include "palette/AtariPalette.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 
 namespace qw::test {
 namespace {
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 ColorPicture PictureOf(int width, int height, const std::vector<Color>& pixels)
 {

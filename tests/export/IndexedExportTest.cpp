@@ -4,6 +4,7 @@
 #include "core/ColorGrid.h"
 #include "core/LineRegisters.h"
 #include "core/PixelModel.h"
+#include "support/BuiltInPalette.h"
 #include "support/TestPicture.h"
 #include "export/PictureExport.h"
 #include "formats/Rerender.h"
@@ -163,12 +164,6 @@ TEST(ExportIndexedBmp, HipColumnsBecomeTheCellsOfTheirColours)
 }
 
 // ---- Export, then Import --------------------------------------------------------
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 // Every HIP cell in turn, a row each, as a HIP file of such rows shows them
 // (its first layer starts one picture column to the right).

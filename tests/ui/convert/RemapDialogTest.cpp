@@ -1,3 +1,4 @@
+#include "support/BuiltInPalette.h"
 #include "support/GuiTest.h"
 
 #include "ui/convert/RemapDialog.h"
@@ -21,12 +22,6 @@
 
 namespace qw::test {
 namespace {
-
-const AtariColors& BuiltIn()
-{
-    static const Palette palette;
-    return palette.AtariPalette;
-}
 
 // The source colours are palette colours, so each hint names a known Atari
 // value; 0x47 has an odd luminance, which the hints show as even.
