@@ -112,23 +112,6 @@ Table Ramp(int step)
     return table;
 }
 
-TEST(GtiaColors, NewPicturesGetTheirKindsDefaults)
-{
-    struct Case {
-        PictureType Type;
-        Table First, Second;
-    };
-    for (const Case& c : {Case{PictureType::Cin, {0x00, 0x04, 0x08, 0x0C}, Ramp(16)},
-                          Case{PictureType::Hip, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E}, Ramp(1)},
-                          Case{PictureType::Plm, Ramp(1), Ramp(16)}, Case{PictureType::Pzm, Ramp(1), Ramp(16)}}) {
-        SCOPED_TRACE(KindOf(c.Type).Name);
-        auto picture = TestPicture::New(c.Type);
-        ASSERT_TRUE(picture.ok());
-        EXPECT_EQ(picture.doc().Colors1, c.First);
-        EXPECT_EQ(picture.doc().Colors2, c.Second);
-    }
-}
-
 // Each register is the first byte of its table; a table that is missing, or
 // that begins $FF $FE in a file cut short in its tables, leaves the default.
 // COLBAK is black whatever its table holds.

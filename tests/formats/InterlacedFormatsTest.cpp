@@ -130,22 +130,6 @@ using Colors = std::array<std::uint8_t, 4>;
 
 Colors FirstFour(const std::array<std::uint8_t, 16>& table) { return {table[0], table[1], table[2], table[3]}; }
 
-TEST(InterlacedColors, NewPicturesGetTheirKindsDefaults)
-{
-    struct Case {
-        PictureType Type;
-        Colors First, Second;
-    };
-    for (const Case& c : {Case{PictureType::Inp, {0x00, 0x04, 0x08, 0x0C}, {0x00, 0x04, 0x08, 0x0C}},
-                          Case{PictureType::Raw, {0x00, 0x02, 0x04, 0x06}, {0x00, 0x30, 0x70, 0xD2}}}) {
-        SCOPED_TRACE(KindOf(c.Type).Name);
-        auto picture = TestPicture::New(c.Type);
-        ASSERT_TRUE(picture.ok());
-        EXPECT_EQ(FirstFour(picture.doc().Colors1), c.First);
-        EXPECT_EQ(FirstFour(picture.doc().Colors2), c.Second);
-    }
-}
-
 TEST(InterlacedColors, ColourBlockCutShortKeepsTheDefaults)
 {
     struct Case {

@@ -99,5 +99,62 @@ TEST(PictureKinds, NewImageItemsAndGridsMatchTheKinds)
     }
 }
 
+std::vector<std::uint8_t> Ramp(int step, int count = 16)
+{
+    std::vector<std::uint8_t> table(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        table[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n * step);
+    return table;
+}
+
+std::vector<std::uint8_t> Prefix(const std::array<std::uint8_t, 16>& table, std::size_t count)
+{
+    return std::vector<std::uint8_t>(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+// A new picture of every kind the New Image dialog offers starts from its
+// kind's colours: each row gives the first entries of both tables that the
+// kind defines.
+TEST(PictureKinds, ANewPictureHasItsKindsColours)
+{
+    struct Case {
+        PictureType Type;
+        std::vector<std::uint8_t> First, Second;
+        int Height = 0; // 0: stated elsewhere
+    };
+    const std::vector<std::uint8_t> cinAndInp = {0x00, 0x04, 0x08, 0x0C};
+    const Case cases[] = {
+        {PictureType::Mic, {0x00, 0x2E, 0x5C, 0x8A}, {}},
+        {PictureType::Gr9, {0x00}, Ramp(1)},
+        {PictureType::G10, Ramp(28, 9), {}},
+        {PictureType::G11, {0x00}, Ramp(16)},
+        {PictureType::Inp, cinAndInp, cinAndInp},
+        {PictureType::Raw, {0x00, 0x02, 0x04, 0x06}, {0x00, 0x30, 0x70, 0xD2}},
+        {PictureType::Cin, {0x00, 0x04, 0x08, 0x0C, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Ramp(16)},
+        {PictureType::Hip, {0x00, 0x00, 0x02, 0x04, 0x06, 0x08, 0x0A, 0x0C, 0x0E, 0, 0, 0, 0, 0, 0, 0}, Ramp(1)},
+        {PictureType::Rip, {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0, 0, 0, 0, 0, 0, 0, 0}, Ramp(1), 238},
+        {PictureType::Plm, Ramp(1), Ramp(16)},
+        {PictureType::Pzm, Ramp(1), Ramp(16)},
+    };
+    std::set<PictureType> offered;
+    for (const PictureKind& kind : Kinds())
+        if (kind.NewImage.Caption != nullptr)
+            offered.insert(kind.Type);
+    std::set<PictureType> covered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindOf(c.Type).Name);
+        covered.insert(c.Type);
+        auto picture = TestPicture::New(c.Type);
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.doc().Type, c.Type);
+        if (c.Height != 0) {
+            EXPECT_EQ(picture.doc().Height, c.Height);
+        }
+        EXPECT_EQ(Prefix(picture.doc().Colors1, c.First.size()), c.First);
+        EXPECT_EQ(Prefix(picture.doc().Colors2, c.Second.size()), c.Second);
+    }
+    EXPECT_EQ(covered, offered) << "a row for every kind the New Image dialog offers";
+}
+
 } // namespace
 } // namespace qw::test

@@ -92,19 +92,6 @@ bool AllZero(const ScreenBuffer& buffer)
     return std::all_of(buffer.begin(), buffer.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-TEST(RipFormat, DefaultsOfANewPicture)
-{
-    auto picture = TestPicture::New(PictureType::Rip);
-    ASSERT_TRUE(picture.ok());
-    const DocumentRecord& doc = picture.doc();
-    EXPECT_EQ(doc.Type, PictureType::Rip);
-    EXPECT_EQ(doc.Height, 238);
-    const std::array<std::uint8_t, 16> colors1 = {0x00, 0x10, 0x30, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0xF0};
-    EXPECT_EQ(doc.Colors1, colors1);
-    for (int n = 0; n < 16; ++n)
-        EXPECT_EQ(doc.Colors2[n], n);
-}
-
 TEST(RipFormat, SaveWritesTheHeaderAndBothLayers)
 {
     auto picture = TestPicture::New(PictureType::Rip);
