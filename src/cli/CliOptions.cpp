@@ -36,10 +36,11 @@ Commands:
                           with the remap options below: by default scaled to
                           fit the picture, its colour registers chosen
                           automatically ("Best Colors").
-  convert IN... --to EXT --output-dir DIR
+  convert IN... --to EXT --output-dir DIR [--jobs N]
                           Convert every input to DIR/<input base name>.EXT; goes
                           on after a failing file. PC pictures among the inputs
-                          are converted as above.
+                          are converted as above. On a terminal, standard error
+                          shows how many inputs are done.
   effect NAME[:P1[,P2[,P3[,P4]]]] IN -o OUT [--seed N] [--rect X,Y,W,H]
                           Apply an effect (listed below) to the whole picture,
                           or to the rectangle of --rect in picture columns and
@@ -60,6 +61,13 @@ Options:
   --output-dir DIR        Output folder of a batch conversion; must exist.
   --indexed               Write a .png output as the indexed export (like .bmp)
                           rather than as the rendered picture.
+  -j, --jobs N            Convert up to N inputs of a batch at once (1 to 32;
+                          default: the number of processors). The outputs and
+                          the messages, in the order of the inputs, are those
+                          of one job.
+  -q, --quiet             Print no notes about outputs that were written (such
+                          as "the colours were matched to those GR9 can show")
+                          and no progress; failures are still reported.
   --palette FILE.act      Use a palette file of exactly 768 bytes (red, green,
                           blue for each Atari colour) instead of the built-in one.
   --adjust B,W,S          Use the built-in palette adjusted to black level B,
@@ -109,9 +117,12 @@ Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
 .apc .pzm .ilc, each opened as by the editor right after its start; PC pictures
 (.bmp .gif .png .jpg .jpeg) with convert and import only.
 
-Exit status: 0 on success; 1 on any failure, with one line on standard error
-for each failure, naming the file and the reason. info and a batch conversion
-go on after a failing file. A failure never leaves a partial output file.
+Exit status: 0 on success; 1 when a file failed, with one line on standard
+error for each failure, naming the file and the reason (info and a batch
+conversion go on after a failing file); 2 on a usage error: an unknown command
+or option, a value out of its range, options that do not go together, an
+output extension no format is written with. A failure never leaves a partial
+output file.
 )";
 
 namespace {
@@ -135,9 +146,26 @@ std::optional<PaletteAdjustment> ParseAdjustment(const std::string& text)
     return PaletteAdjustment{(*levels)[0], (*levels)[1], (*levels)[2]};
 }
 
+// The options that hold a number or a list until the command is known.
+struct PendingTexts {
+    std::optional<std::string> Adjustment; // --adjust
+    std::optional<std::string> Jobs;       // --jobs
+    RemapOptionTexts Remap;
+    EffectOptionTexts Effect;
+};
+
+// Where an option without a value is recorded, or nullptr when the name is none.
+bool* FlagFor(CliRequest& request, PendingTexts& texts, const std::string& name)
+{
+    if (name == "--indexed")
+        return &request.IndexedPng;
+    if (name == "-q" || name == "--quiet")
+        return &request.Quiet;
+    return RemapFlagSlot(texts.Remap, name);
+}
+
 // Where the value of an option goes, or nullptr for an unknown option.
-std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::string>& adjustment,
-                                    RemapOptionTexts& remap, const std::string& name)
+std::optional<std::string>* SlotFor(CliRequest& request, PendingTexts& texts, const std::string& name)
 {
     if (name == "-o" || name == "--output")
         return &request.Output;
@@ -148,8 +176,12 @@ std::optional<std::string>* SlotFor(CliRequest& request, std::optional<std::stri
     if (name == "--palette")
         return &request.PalettePath;
     if (name == "--adjust")
-        return &adjustment;
-    return RemapOptionSlot(remap, name);
+        return &texts.Adjustment;
+    if (name == "-j" || name == "--jobs")
+        return &texts.Jobs;
+    if (std::optional<std::string>* slot = RemapOptionSlot(texts.Remap, name))
+        return slot;
+    return EffectOptionSlot(texts.Effect, name);
 }
 
 std::optional<Command> CommandNamed(const std::string& name)
@@ -179,6 +211,8 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
     if (request.IndexedPng && request.Action != Command::Convert && request.Action != Command::Import &&
         request.Action != Command::Effect)
         return "--indexed applies only to convert, import and effect";
+    if (request.Jobs && (request.Action != Command::Convert || !batchOption))
+        return "--jobs applies only to a batch conversion (--to EXT --output-dir DIR)";
     switch (request.Action) {
     case Command::Help: break;
     case Command::Info:
@@ -221,9 +255,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         return {};
 
     CliRequest request;
-    std::optional<std::string> adjustment;
-    RemapOptionTexts remap;
-    EffectOptionTexts effectOptions;
+    PendingTexts texts;
     std::vector<std::string> positionals;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -236,13 +268,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
             optionsEnded = true;
             continue;
         }
-        if (argument == "--indexed") {
-            if (request.IndexedPng)
-                return Misuse("--indexed is given twice");
-            request.IndexedPng = true;
-            continue;
-        }
-        if (bool* flag = RemapFlagSlot(remap, argument)) {
+        if (bool* flag = FlagFor(request, texts, argument)) {
             if (*flag)
                 return Misuse(argument + " is given twice");
             *flag = true;
@@ -250,9 +276,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         }
         const std::size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
         const std::string name = argument.substr(0, equals);
-        std::optional<std::string>* slot = SlotFor(request, adjustment, remap, name);
-        if (slot == nullptr)
-            slot = EffectOptionSlot(effectOptions, name);
+        std::optional<std::string>* slot = SlotFor(request, texts, name);
         if (slot == nullptr)
             return Misuse("unknown option " + name);
         if (slot->has_value())
@@ -274,17 +298,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
     request.Inputs.assign(positionals.begin() + 1, positionals.end());
     if (request.Action == Command::Effect && !request.Inputs.empty()) {
         EffectRequest effect;
-        if (std::string problem = ParseEffectRequest(request.Inputs.front(), effectOptions, effect); !problem.empty())
+        if (std::string problem = ParseEffectRequest(request.Inputs.front(), texts.Effect, effect); !problem.empty())
             return Misuse(std::move(problem));
         request.Effect = effect;
         request.Inputs.erase(request.Inputs.begin());
-    } else if (effectOptions.any()) {
+    } else if (texts.Effect.any()) {
         return Misuse("--seed and --rect belong to effect");
     }
     if (request.Inputs.empty())
         return Misuse(positionals.front() + " needs a file");
 
-    if (adjustment) {
+    if (const std::optional<std::string>& adjustment = texts.Adjustment) {
         if (request.PalettePath)
             return Misuse("--palette and --adjust cannot be combined: the adjustment starts from the built-in palette");
         request.Adjustment = ParseAdjustment(*adjustment);
@@ -292,9 +316,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
             return Misuse("--adjust " + *adjustment + ": expected three integers BLACK,WHITE,SATURATION from -" +
                           std::to_string(AdjustmentLimit) + " to " + std::to_string(AdjustmentLimit));
     }
-    if (std::string problem = ParseRemapOptions(remap, request.Remap); !problem.empty())
+    if (const std::optional<std::string>& jobs = texts.Jobs) {
+        request.Jobs = ParseInteger(*jobs, 1, MostJobs);
+        if (!request.Jobs)
+            return Misuse("--jobs " + *jobs + ": expected an integer from 1 to " + std::to_string(MostJobs));
+    }
+    if (std::string problem = ParseRemapOptions(texts.Remap, request.Remap); !problem.empty())
         return Misuse(std::move(problem));
-    if (std::string problem = CheckCombination(request, positionals.front(), FirstRemapOptionGiven(remap));
+    if (std::string problem = CheckCombination(request, positionals.front(), FirstRemapOptionGiven(texts.Remap));
         !problem.empty())
         return Misuse(std::move(problem));
 

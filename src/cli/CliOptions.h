@@ -30,9 +30,14 @@ struct CliRequest {
     RemapSettings Remap; // how convert turns a PC picture into an Atari one
     bool IndexedPng = false; // --indexed: a .png output is the indexed export, not the render
     std::optional<EffectRequest> Effect; // the effect command's effect, applied before the output is written
+    bool Quiet = false;      // --quiet: no notes about the outputs written, no progress
+    std::optional<int> Jobs; // --jobs: pictures of a batch converted at once
 
     bool isBatch() const { return TargetFormat.has_value(); }
 };
+
+// The most pictures a batch converts at once: more only adds memory.
+inline constexpr int MostJobs = 32;
 
 // Either a request or the reason the arguments make none.
 struct ParsedArguments {

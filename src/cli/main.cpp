@@ -40,10 +40,11 @@ int main(int argc, char* argv[])
         std::puts("quiltwork-cli " QW_VERSION);
         return ExitSuccess;
     }
+    KeepStandardErrorForMessages();
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Error.empty()) {
         ReportOnStderr(parsed.Error + " (see --help)");
-        return ExitFailure;
+        return ExitUsage;
     }
     if (parsed.Request.Action == Command::Help) {
         std::fputs(UsageText, stdout);

@@ -11,9 +11,10 @@
 namespace qw {
 namespace {
 
-// A run has a handful of leftovers at a time: a write's temporary, the
-// export's folder with its three files and the assembler.
-constexpr int SlotCount = 32;
+// Each picture in work has a handful of leftovers at a time: a write's
+// temporary, the export's folder with its three files and the assembler;
+// a batch works on up to 32 pictures at once.
+constexpr int SlotCount = 256;
 constexpr std::size_t PathCapacity = 4096;
 
 enum class SlotState : int { Free, Filling, File, Folder, Child };
@@ -28,8 +29,20 @@ std::array<Slot, SlotCount> Slots;
 
 constexpr int CleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// A signal that reaches one thread while another is between making a
+// leftover (starting a child, making a temporary) and registering it waits
+// for the last such thread to finish; once a signal has come, no thread
+// makes another.
+std::atomic<int> StartsUnderway{0};
+std::atomic<int> DeferredSignal{0};
+std::atomic<bool> Ending{false};
+
 void RemoveLeftovers(int signal)
 {
+    DeferredSignal.store(signal);
+    Ending.store(true);
+    if (StartsUnderway.load() > 0)
+        return;
     for (Slot& slot : Slots)
         if (slot.State.load() == SlotState::Child)
             kill(slot.Child, SIGKILL);
@@ -68,15 +81,35 @@ sigset_t CleanedSignalSet()
     return set;
 }
 
+// The last thread to register what it made takes the signal that came
+// meanwhile.
+void FinishStart()
+{
+    if (StartsUnderway.fetch_sub(1) == 1)
+        if (const int signal = DeferredSignal.exchange(0); signal != 0)
+            RemoveLeftovers(signal);
+}
+
 } // namespace
 
 InterruptsHeld::InterruptsHeld()
 {
     const sigset_t held = CleanedSignalSet();
     pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    StartsUnderway.fetch_add(1);
+    if (Ending.load()) {
+        // The run is ending: the thread that takes the signal ends it.
+        FinishStart();
+        for (;;)
+            pause();
+    }
 }
 
-InterruptsHeld::~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+InterruptsHeld::~InterruptsHeld()
+{
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    FinishStart();
+}
 
 void AcceptInterruptsInChild()
 {
@@ -89,6 +122,9 @@ void InstallInterruptCleanup()
     struct sigaction action {};
     action.sa_handler = RemoveLeftovers;
     action.sa_mask = CleanedSignalSet();
+    // A signal that waits for a registration returns from the handler: what
+    // the thread it reached was doing goes on uninterrupted.
+    action.sa_flags = SA_RESTART;
     for (const int signal : CleanedSignals) {
         // A signal the caller's parent ignores (nohup) stays ignored.
         struct sigaction previous {};

@@ -18,10 +18,12 @@ namespace qw {
 // Installs the handler; both programs call it first thing.
 void InstallInterruptCleanup();
 
-// Holds the cleaned signals back in the calling thread while it lives: a
-// child started meanwhile is registered before a signal can ask to remove
-// it. The child itself must take them again (AcceptInterruptsInChild),
-// since it inherits the held mask.
+// Holds the cleaned signals back while it lives, in the calling thread and,
+// for a signal that reaches another thread, in the handler: a child started
+// or a temporary made meanwhile is registered before a signal can ask to
+// remove it. Once a signal has come, a thread that asks to hold them waits
+// for the end of the run instead. A child must take the signals again
+// (AcceptInterruptsInChild), since it inherits the held mask.
 class InterruptsHeld {
 public:
     InterruptsHeld();

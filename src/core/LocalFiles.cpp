@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -150,6 +152,23 @@ int WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
     return 0;
 }
 
+// The process's file creation mask, read once without changing it: setting
+// it to read it would give a file another thread makes meanwhile the wrong
+// mode.
+mode_t CreationMask()
+{
+    static const mode_t mask = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("Umask:", 0) == 0)
+                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        const mode_t current = umask(0);
+        umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 // Writes the bytes under a temporary name beside the target, with the mode,
 // owner and group the target has (or a new file's mode). Returns 0 or the
 // system's error, in which case no temporary remains.
@@ -169,13 +188,16 @@ int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& b
     const std::string folder = FolderOf(target);
     RemoveStaleTemporaries(folder);
     temporary = folder + '/' + TemporaryPrefix + "XXXXXX" + TemporarySuffix;
-    const int fd = mkostemps(temporary.data(), TemporarySuffixLength, O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    file.Cleanup = std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::File, temporary);
-    const mode_t mask = umask(0);
-    umask(mask);
-    int error = fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask) == 0 ? 0 : errno;
+    int fd = -1;
+    {
+        // Registered before a signal can ask to remove it.
+        const InterruptsHeld held;
+        fd = mkostemps(temporary.data(), TemporarySuffixLength, O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        file.Cleanup = std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::File, temporary);
+    }
+    int error = fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~CreationMask()) == 0 ? 0 : errno;
     // Owner and group only where the process may set them: a user's own
     // save into a file of another group keeps what it can.
     if (error == 0 && replaces && fchown(fd, existing.st_uid, existing.st_gid) != 0)

@@ -77,11 +77,15 @@ std::string XexExport::start(const ViewerFiles& files, PictureType type, const s
 
 std::string XexExport::writeFiles(const ViewerFiles& files)
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    if (!folder_->isValid())
-        return "cannot make a temporary folder: " + folder_->errorString().toStdString();
-    leftovers_.push_back(
-        std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::Folder, folder_->path().toStdString()));
+    {
+        // Registered before a signal can ask to remove it.
+        const InterruptsHeld held;
+        folder_ = std::make_unique<QTemporaryDir>();
+        if (!folder_->isValid())
+            return "cannot make a temporary folder: " + folder_->errorString().toStdString();
+        leftovers_.push_back(
+            std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::Folder, folder_->path().toStdString()));
+    }
     for (const QString& name : {QString::fromLatin1(XexSourceName), QString::fromLatin1(XexDataName), ExecutableName})
         leftovers_.push_back(
             std::make_unique<InterruptCleanup>(InterruptCleanup::Kind::File, folder_->filePath(name).toStdString()));

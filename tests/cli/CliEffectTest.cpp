@@ -97,6 +97,7 @@ struct MisuseCase {
     const char* name;
     std::vector<std::string> arguments; // IN and -o OUT follow
     const char* message;
+    int status = 2; // a usage error, or 1 when only the picture shows the fault
 };
 
 class CliEffectMisuse : public CliEffectTest, public testing::WithParamInterface<MisuseCase> {};
@@ -106,7 +107,7 @@ TEST_P(CliEffectMisuse, FailsWithAMessageAndWritesNothing)
     std::vector<std::string> arguments = GetParam().arguments;
     arguments.insert(arguments.end(), {mic, "-o", out});
     const CliRun run = RunCli(arguments);
-    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Status, GetParam().status);
     EXPECT_NE(run.Err.find(GetParam().message), std::string::npos) << run.Err;
     EXPECT_TRUE(ReadAll(out).empty());
 }
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"NoNumber", {"effect", "spray:x"}, "spray:x: parameters are integers"},
         MisuseCase{"UnknownEffect", {"effect", "Blur"}, "unknown effect Blur"},
         MisuseCase{"RectOutside", {"effect", "blur", "--rect", "150,0,11,10"},
-                   "--rect 150,0,11,10 reaches beyond the picture's 160 columns and 192 rows"},
+                   "--rect 150,0,11,10 reaches beyond the picture's 160 columns and 192 rows", 1},
         MisuseCase{"RectEmpty", {"effect", "blur", "--rect", "1,2,0,3"}, "--rect 1,2,0,3: expected X,Y,WIDTH,HEIGHT"},
         MisuseCase{"SeedNotANumber", {"effect", "spray", "--seed", "-1"}, "--seed -1: expected an integer"},
         MisuseCase{"SeedWithConvert", {"convert", "--seed", "1"}, "--seed and --rect belong to effect"}),

@@ -1,7 +1,8 @@
 // The command-line tool on what is not an ordinary picture file: pipes and
 // devices named like pictures, folders, names that are not UTF-8 or hold a
 // newline, parameters far out of range. Each road answers with one line and
-// exit status 1, or works as for any other name.
+// exit status 1 (2 for a parameter out of range), or works as for any other
+// name.
 #include "cli/CliRun.h"
 #include "support/TestPicture.h"
 
@@ -19,16 +20,18 @@ namespace fs = std::filesystem;
 // A MIC file: 7680 screen bytes and four registers.
 Bytes MicFile() { return PatternBytes(7684, 5); }
 
-// A run that must fail with exit status 1 and this one line.
+// A run that must fail with this one line and exit status 1 (a file
+// failed) or 2 (a usage error).
 struct FailingRun {
     std::vector<std::string> Arguments;
     std::string Message;
+    int Status = 1;
 };
 
 void ExpectOneLineFailure(const FailingRun& c)
 {
     const CliRun run = RunCli(c.Arguments);
-    EXPECT_EQ(run.Status, 1) << c.Message;
+    EXPECT_EQ(run.Status, c.Status) << c.Message;
     EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
 }
 
@@ -44,9 +47,9 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
     const std::string mic = folder.write("picture.mic", MicFile());
     const std::string out = folder.path("out.mic");
     const FailingRun cases[] = {
-        {{"info", fifo}, "Cannot read " + fifo + ": not a regular file"},
-        {{"convert", zero, "-o", out}, "Cannot read " + zero + ": not a regular file"},
-        {{"import", fifoPng, "-o", out}, "Cannot read " + fifoPng + ": not a regular file"},
+        {{"info", fifo}, "Cannot open " + fifo + ": not a regular file"},
+        {{"convert", zero, "-o", out}, "Cannot open " + zero + ": not a regular file"},
+        {{"import", fifoPng, "-o", out}, "Cannot import " + fifoPng + ": not a regular file"},
         {{"info", mic, "--palette", "/dev/null"}, "/dev/null: cannot be read: not a regular file"},
         {{"info", mic, "--palette", folder.path("")}, folder.path("") + ": cannot be read: it is a folder"},
     };
@@ -75,7 +78,7 @@ TEST(CliFileRoads, MessagesSayWhatIsWrong)
     const std::string out = folder.path("out.mic");
     const FailingRun cases[] = {
         // Far out of range is still a number out of range.
-        {{"effect", "twist:1000000", mic, "-o", out}, "twist: Range 1000000 is outside 1..500 (see --help)"},
+        {{"effect", "twist:1000000", mic, "-o", out}, "twist: Range 1000000 is outside 1..500 (see --help)", 2},
         // A newline in a name does not split the report.
         {{"info", folder.path("two\nlines.mic")}, folder.path("two\\nlines.mic") + ": no such file"},
     };

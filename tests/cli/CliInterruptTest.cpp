@@ -1,5 +1,6 @@
-// A run stopped by a signal while the assembler works: its private folder
-// and the assembler go with it, and the signal still ends the run.
+// A run stopped by a signal while the assembler works, one export or a
+// batch's several at once: the private folders and the assemblers go with
+// it, and the signal still ends the run.
 #include "cli/CliRun.h"
 #include "support/TestPicture.h"
 
@@ -30,37 +31,69 @@ bool Eventually(Condition condition)
     return condition();
 }
 
-TEST(CliInterrupt, ASignalDuringTheExportRemovesItsFolderAndEndsTheAssembler)
+// A folder with an assembler that notes its process id in pids/ and keeps
+// working until it is stopped, and a private folder for temporaries.
+class CliInterrupt : public testing::Test {
+protected:
+    CliInterrupt()
+    {
+        for (const char* name : {"bin", "tmp", "pids", "out"})
+            fs::create_directory(folder.path(name));
+        const std::string script = "#!/bin/sh\necho > '" + folder.path("pids") + "/'$$\nexec sleep 30\n";
+        fs::permissions(folder.write("bin/64tass", Bytes(script.begin(), script.end())), fs::perms::owner_all);
+    }
+
+    pid_t start(const std::vector<std::string>& arguments) const
+    {
+        return StartProgram(
+            QW_CLI_PATH, arguments,
+            EnvironmentWith({"PATH=" + folder.path("bin") + ":/usr/bin:/bin", "TMPDIR=" + folder.path("tmp")}));
+    }
+
+    std::vector<pid_t> assemblers() const
+    {
+        std::vector<pid_t> running;
+        for (const auto& entry : fs::directory_iterator(folder.path("pids")))
+            running.push_back(static_cast<pid_t>(std::stoi(entry.path().filename().string())));
+        return running;
+    }
+
+    // Stops the run with SIGTERM: the signal still ends it, the private
+    // folders and the assemblers go with it.
+    void stopAndExpectNothingLeft(pid_t cli) const
+    {
+        kill(cli, SIGTERM);
+        const int status = WaitForProgram(cli);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the signal still ends the run";
+        EXPECT_TRUE(fs::is_empty(folder.path("tmp")));
+        EXPECT_TRUE(fs::is_empty(folder.path("out")));
+        for (const pid_t assembler : assemblers())
+            EXPECT_TRUE(Eventually([&] { return kill(assembler, 0) != 0; })) << "an assembler was left running";
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(CliInterrupt, ASignalDuringTheExportRemovesItsFolderAndEndsTheAssembler)
 {
-    const TempFolder folder;
-    fs::create_directory(folder.path("bin"));
-    fs::create_directory(folder.path("tmp"));
-    const std::string pidFile = folder.path("assembler.pid");
-    // An assembler that keeps working until it is stopped.
-    const std::string assembler = folder.write(
-        "bin/64tass", [&] {
-            const std::string script = "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 30\n";
-            return Bytes(script.begin(), script.end());
-        }());
-    fs::permissions(assembler, fs::perms::owner_all);
     const std::string mic = folder.write("picture.mic", PatternBytes(7684, 9));
-
-    const pid_t cli = StartProgram(
-        QW_CLI_PATH, {"convert", mic, "-o", folder.path("picture.xex")},
-        EnvironmentWith({"PATH=" + folder.path("bin") + ":/usr/bin:/bin", "TMPDIR=" + folder.path("tmp")}));
+    const pid_t cli = start({"convert", mic, "-o", folder.path("out/picture.xex")});
     ASSERT_NE(cli, 0);
-
-    ASSERT_TRUE(Eventually([&] { return fs::exists(pidFile) && fs::file_size(pidFile) > 0; }));
+    ASSERT_TRUE(Eventually([&] { return assemblers().size() == 1; }));
     EXPECT_FALSE(fs::is_empty(folder.path("tmp"))) << "the export's private folder exists while it runs";
-    const pid_t running = static_cast<pid_t>(std::stoi(Text(ReadAll(pidFile))));
-    kill(cli, SIGTERM);
-    int status = 0;
-    waitpid(cli, &status, 0);
+    stopAndExpectNothingLeft(cli);
+}
 
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "the signal still ends the run";
-    EXPECT_TRUE(fs::is_empty(folder.path("tmp")));
-    EXPECT_FALSE(fs::exists(folder.path("picture.xex")));
-    EXPECT_TRUE(Eventually([&] { return kill(running, 0) != 0; })) << "the assembler was left running";
+TEST_F(CliInterrupt, ASignalDuringABatchEndsTheAssemblerOfEveryJob)
+{
+    std::vector<std::string> arguments = {"convert"};
+    for (int i = 0; i < 4; ++i)
+        arguments.push_back(folder.write("picture" + std::to_string(i) + ".mic", PatternBytes(7684, i + 1)));
+    arguments.insert(arguments.end(), {"--to", "xex", "--output-dir", folder.path("out"), "--jobs", "2"});
+    const pid_t cli = start(arguments);
+    ASSERT_NE(cli, 0);
+    ASSERT_TRUE(Eventually([&] { return assemblers().size() == 2; })) << "two assemblers run at once";
+    stopAndExpectNothingLeft(cli);
 }
 
 } // namespace

@@ -349,30 +349,32 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
     const std::string out = folder.path("out.mic");
     const std::string targets = ".mic .inp .g10 .raw .hip .cin .rip .pzm";
 
+    constexpr int Misuse = 2;
     const struct {
         std::vector<std::string> Arguments;
         std::vector<std::string> Named; // what the message must name
+        int Status = 1;                 // a file failed, or Misuse
     } cases[] = {
-        {{"convert", photo, "-o", out, "--dither", "floyd"}, {"--dither floyd", "floyd-steinberg"}},
-        {{"convert", photo, "-o", out, "--brightness", "256"}, {"--brightness 256", "-255 to 255"}},
-        {{"convert", photo, "-o", out, "--brightness", "-256"}, {"--brightness -256"}},
-        {{"convert", photo, "-o", out, "--contrast", "101"}, {"--contrast 101", "-100 to 100"}},
-        {{"convert", photo, "-o", out, "--saturation", "1.5"}, {"--saturation 1.5"}},
-        {{"convert", photo, "-o", out, "--registers", "0,1,,2"}, {"--registers 0,1,,2"}},
-        {{"convert", photo, "-o", out, "--registers", "256"}, {"--registers 256"}},
-        {{"convert", photo, "-o", out, "--registers", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}, {"16"}},
-        {{"convert", photo, "-o", out, "--registers2", "-1"}, {"--registers2 -1"}},
-        {{"convert", photo, "-o", out, "--registers", "best"}, {"--registers best", "auto, first"}},
-        {{"convert", photo, "-o", out, "--fit", "stretch"}, {"--fit stretch", "crop, fit, fill"}},
-        {{"convert", photo, "-o", out, "--colors", "0G"}, {"--colors 0G", "hexadecimal"}},
-        {{"convert", photo, "-o", out, "--colors", "100"}, {"--colors 100"}},
-        {{"convert", photo, "-o", out, "--colors2", "1,2,,3"}, {"--colors2 1,2,,3"}},
-        {{"convert", photo, "-o", out, "--colors", "0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,10"}, {"16"}},
-        {{"convert", photo, "-o", out, "--report", "--report"}, {"--report is given twice"}},
-        {{"convert", mic, "-o", out, "--report"}, {"--report", "PC picture"}},
-        {{"convert", mic, "-o", out, "--fit", "fill"}, {"--fit", "PC picture"}},
-        {{"convert", mic, "-o", out, "--contrast", "10"}, {"--contrast", "PC picture"}},
-        {{"render", photo, "-o", folder.path("a.png"), "--dither", "fan"}, {"--dither"}},
+        {{"convert", photo, "-o", out, "--dither", "floyd"}, {"--dither floyd", "floyd-steinberg"}, Misuse},
+        {{"convert", photo, "-o", out, "--brightness", "256"}, {"--brightness 256", "-255 to 255"}, Misuse},
+        {{"convert", photo, "-o", out, "--brightness", "-256"}, {"--brightness -256"}, Misuse},
+        {{"convert", photo, "-o", out, "--contrast", "101"}, {"--contrast 101", "-100 to 100"}, Misuse},
+        {{"convert", photo, "-o", out, "--saturation", "1.5"}, {"--saturation 1.5"}, Misuse},
+        {{"convert", photo, "-o", out, "--registers", "0,1,,2"}, {"--registers 0,1,,2"}, Misuse},
+        {{"convert", photo, "-o", out, "--registers", "256"}, {"--registers 256"}, Misuse},
+        {{"convert", photo, "-o", out, "--registers", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}, {"16"}, Misuse},
+        {{"convert", photo, "-o", out, "--registers2", "-1"}, {"--registers2 -1"}, Misuse},
+        {{"convert", photo, "-o", out, "--registers", "best"}, {"--registers best", "auto, first"}, Misuse},
+        {{"convert", photo, "-o", out, "--fit", "stretch"}, {"--fit stretch", "crop, fit, fill"}, Misuse},
+        {{"convert", photo, "-o", out, "--colors", "0G"}, {"--colors 0G", "hexadecimal"}, Misuse},
+        {{"convert", photo, "-o", out, "--colors", "100"}, {"--colors 100"}, Misuse},
+        {{"convert", photo, "-o", out, "--colors2", "1,2,,3"}, {"--colors2 1,2,,3"}, Misuse},
+        {{"convert", photo, "-o", out, "--colors", "0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,10"}, {"16"}, Misuse},
+        {{"convert", photo, "-o", out, "--report", "--report"}, {"--report is given twice"}, Misuse},
+        {{"convert", mic, "-o", out, "--report"}, {"--report", "PC picture"}, Misuse},
+        {{"convert", mic, "-o", out, "--fit", "fill"}, {"--fit", "PC picture"}, Misuse},
+        {{"convert", mic, "-o", out, "--contrast", "10"}, {"--contrast", "PC picture"}, Misuse},
+        {{"render", photo, "-o", folder.path("a.png"), "--dither", "fan"}, {"--dither"}, Misuse},
         {{"convert", photo, "-o", folder.path("photo.gr9")}, {photo, targets, "photo.gr9"}},
         {{"convert", photo, "-o", folder.path("shown.png")}, {photo, targets}},
         {{"render", photo, "-o", folder.path("shown.png")}, {photo, "convert"}},
@@ -387,12 +389,12 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
         {{"import", notAPicture, "-o", out}, {notAPicture}},
         {{"import", trueColor, "-o", out}, {trueColor, "Only 8 Bits Per Pixel !"}},
         {{"import", save(Stripes(), "photo.jpg"), "-o", out}, {"photo.jpg", ".bmp .gif .png"}},
-        {{"import", photo, mic, "-o", out}, {"import takes one file"}},
+        {{"import", photo, mic, "-o", out}, {"import takes one file"}, Misuse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
         const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;

@@ -21,8 +21,8 @@ constexpr int ScreenBytes = 7680;
 // A MIC file: 192 lines of 40 bytes, then the four colour registers.
 Bytes MicFile(std::uint32_t seed = 1)
 {
-    Bytes bytes = PatternBytes(ScreenBytes, seed);
-    bytes.insert(bytes.end(), std::begin(MicColors), std::end(MicColors));
+    Bytes bytes = PatternBytes(ScreenBytes + std::size(MicColors), seed);
+    std::copy(std::begin(MicColors), std::end(MicColors), bytes.end() - std::size(MicColors));
     return bytes;
 }
 
@@ -149,6 +149,16 @@ TEST_F(CliTest, ConvertWritesTheFormatOfTheOutputExtension)
     EXPECT_EQ(RunCli({"render", mic, "-o", folder.path("render.png")}).Status, 0);
     EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("convert.png")}).Status, 0);
     EXPECT_EQ(ReadAll(folder.path("convert.png")), ReadAll(folder.path("render.png")));
+
+    // A CIN of 200 lines, as other programs wrote them, keeps 192; --quiet
+    // leaves the note out.
+    const std::string tall = folder.write("tall.cin", Bytes(16004, 0x11));
+    const CliRun cin = RunCli({"convert", tall, "-o", folder.path("tall-copy.cin")});
+    EXPECT_EQ(cin.Status, 0);
+    EXPECT_EQ(cin.Err, "quiltwork-cli: " + tall +
+                           ": This CIN file has 200 lines; a CIN picture has 192, so the last 8 lines are not kept.\n");
+    EXPECT_EQ(ReadAll(folder.path("tall-copy.cin")).size(), 16384u);
+    EXPECT_EQ(RunCli({"convert", tall, "-o", folder.path("quiet.cin"), "--quiet"}).Err, "");
 }
 
 TEST_F(CliTest, BatchConvertsEachInputAndGoesOnAfterAFailure)
@@ -177,37 +187,44 @@ TEST_F(CliTest, FailuresExitWithOneLineNamingTheCauseAndWriteNothing)
     folder.write("wrong.pic", PatternBytes(2000)); // no PIC magic
     folder.write("short.act", Bytes(767, 1));
     const auto at = [this](const std::string& name) { return folder.path(name); };
+    constexpr int FileFailed = 1;
+    constexpr int Misuse = 2;
 
     const struct {
         std::vector<std::string> Arguments;
         std::string Named; // what the message must name
+        int Status;
     } cases[] = {
-        {{"render", at("missing.mic"), "-o", at("a.png")}, at("missing.mic")},
-        {{"info", at("missing.mic")}, at("missing.mic")},
-        {{"render", at("notes.txt"), "-o", at("a.png")}, at("notes.txt")},
-        {{"convert", at("photo.png"), "-o", at("a.mic")}, at("photo.png")},
-        {{"convert", at("wrong.pic"), "-o", at("a.mic")}, at("wrong.pic")},
-        {{"convert", mic, "-o", at("a.pic")}, at("a.pic")},
-        {{"convert", mic, "-o", at("nowhere/a.gr9")}, at("nowhere/a.gr9")},
-        {{"render", mic, "-o", at("nowhere/a.png")}, at("nowhere/a.png")},
-        {{"convert", mic, "--to", "txt", "--output-dir", folder.path("")}, "txt"},
-        {{"convert", mic, "--to", "gr9", "--output-dir", at("nowhere")}, at("nowhere")},
-        {{"render", mic, "-o", at("a.png"), "--adjust", "0,240"}, "--adjust"},
-        {{"render", mic, "-o", at("a.png"), "--adjust", "0,x,100"}, "--adjust"},
-        {{"render", mic, "-o", at("a.png"), "--palette", at("none.act")}, at("none.act")},
-        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act")}, at("short.act")},
-        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act"), "--adjust", "0,240,100"}, "--palette"},
-        {{"render", mic, "-o", at("a.png"), "--frobnicate"}, "--frobnicate"},
-        {{"render", mic}, "-o"},
-        {{"convert", mic, at("second.mic"), "-o", at("a.mic")}, "-o"},
-        {{"paint", mic}, "paint"},
-        {{}, "command"},
+        {{"render", at("missing.mic"), "-o", at("a.png")}, at("missing.mic"), FileFailed},
+        {{"info", at("missing.mic")}, at("missing.mic"), FileFailed},
+        {{"render", at("notes.txt"), "-o", at("a.png")}, at("notes.txt"), FileFailed},
+        {{"convert", at("photo.png"), "-o", at("a.mic")}, at("photo.png"), FileFailed},
+        {{"convert", at("wrong.pic"), "-o", at("a.mic")}, at("wrong.pic"), FileFailed},
+        {{"convert", mic, "-o", at("nowhere/a.gr9")}, at("nowhere/a.gr9"), FileFailed},
+        {{"render", mic, "-o", at("nowhere/a.png")}, at("nowhere/a.png"), FileFailed},
+        {{"convert", mic, "--to", "gr9", "--output-dir", at("nowhere")}, at("nowhere"), FileFailed},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("none.act")}, at("none.act"), FileFailed},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act")}, at("short.act"), FileFailed},
+        {{"convert", mic, "-o", at("a.pic")}, at("a.pic"), Misuse},
+        {{"convert", mic, "--to", "txt", "--output-dir", folder.path("")}, "txt", Misuse},
+        {{"render", mic, "-o", at("a.png"), "--adjust", "0,240"}, "--adjust", Misuse},
+        {{"render", mic, "-o", at("a.png"), "--adjust", "0,x,100"}, "--adjust", Misuse},
+        {{"render", mic, "-o", at("a.png"), "--palette", at("short.act"), "--adjust", "0,240,100"}, "--palette", Misuse},
+        {{"render", mic, "-o", at("a.png"), "--frobnicate"}, "--frobnicate", Misuse},
+        {{"render", mic}, "-o", Misuse},
+        {{"convert", mic, at("second.mic"), "-o", at("a.mic")}, "-o", Misuse},
+        {{"convert", mic, "-o", at("a.mic"), "--jobs", "2"}, "--jobs", Misuse},
+        {{"convert", mic, "--to", "gr9", "--output-dir", folder.path(""), "--jobs", "0"}, "--jobs 0", Misuse},
+        {{"convert", mic, "--to", "gr9", "--output-dir", folder.path(""), "-j", "33"}, "--jobs", Misuse},
+        {{"info", mic, "--quiet", "-q"}, "-q", Misuse},
+        {{"paint", mic}, "paint", Misuse},
+        {{}, "command", Misuse},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Named);
+        SCOPED_TRACE(testing::PrintToString(c.Arguments));
         const std::set<std::string> before = FilesIn(folder.path(""));
         const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
@@ -222,6 +239,8 @@ TEST_F(CliTest, HelpPrintsUsageAndVersionTheVersion)
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out.rfind("Usage: quiltwork-cli COMMAND", 0), 0u) << help.Out;
     EXPECT_EQ(help.Err, "");
+    for (const char* option : {"\n  -q, --quiet ", "\n  -j, --jobs N "})
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
 
     const CliRun version = RunCli({"info", "--version", "missing.mic"});
     EXPECT_EQ(version.Status, 0);

@@ -1,0 +1,67 @@
+#include "cli/CliConversion.h"
+
+#include "cli/CliEffect.h"
+#include "cli/CliRemap.h"
+#include "cli/CliReport.h"
+#include "convert/PictureImport.h"
+
+#include <cstdio>
+
+namespace qw::cli {
+namespace {
+
+std::string OpenInput(const CliRequest& request, const Palette& palette, const std::string& input,
+                      const std::string& output, CliPicture& picture)
+{
+    if (request.Action == Command::Import)
+        return OpenImported(palette, input, picture);
+    if (request.Action == Command::Convert && IsPcPictureName(input)) {
+        const std::optional<RemapTarget> target = RemapTargetOfName(output);
+        if (!target)
+            return NoRemapTarget(input, output);
+        return OpenThroughRemap(palette, input, *target, request.Remap, picture);
+    }
+    return OpenAsAtStart(palette, input, picture);
+}
+
+} // namespace
+
+std::string NoRemapTarget(const std::string& input, const std::string& output)
+{
+    return input + ": a PC picture converts only to " + RemapTargetExtensionList() + ", not to " + output;
+}
+
+Conversion ConvertFile(const CliRequest& request, const Palette& palette, const std::string& input,
+                       const OutputFormat& format, const std::string& output)
+{
+    Conversion conversion;
+    CliPicture picture;
+    conversion.Failure = OpenInput(request, palette, input, output, picture);
+    if (conversion.Failure.empty() && request.Effect)
+        conversion.Failure = ApplyEffectRequest(*request.Effect, picture);
+    // What of the input the picture does not keep, said once the output is written.
+    if (conversion.Failure.empty() && !picture.Opened.Prepared.Note.empty())
+        conversion.Notes.push_back(input + ": " + picture.Opened.Prepared.Note);
+    if (conversion.Failure.empty())
+        conversion.Failure = WriteOutput(picture, format, output, conversion.Notes);
+    if (conversion.Failure.empty())
+        conversion.Difference = picture.Difference;
+    return conversion;
+}
+
+void PrintConversion(const CliRequest& request, const std::string& input, const Conversion& conversion)
+{
+    if (!conversion.Failure.empty()) {
+        ReportOnStderr(conversion.Failure);
+        return;
+    }
+    if (!request.Quiet)
+        for (const std::string& note : conversion.Notes)
+            ReportOnStderr(note);
+    if (conversion.Difference) {
+        PrintDifference(input, *conversion.Difference);
+        std::fflush(stdout);
+    }
+}
+
+} // namespace qw::cli
