@@ -1,99 +1,100 @@
 // The command-line tool on a corpus of picture files of every kind, each
-// output compared through its SHA-256 with the record in expected.txt, made
-// by an earlier build. Any change in the bytes a reader, the colour grid or a
-// writer produces, in an exit status or in what info prints fails here, named
-// by the file and the command. The test needs nothing of the program but the
-// built tool, so moving code around never breaks it.
+// output compared with its record under recorded/ (see CorpusRecord.h): any
+// change in the bytes a reader, the colour grid or a writer produces, in an
+// exit status or in what info prints fails here, named by the file, the
+// command and the first byte or pixel that differs; the output is kept for a
+// look. PNG outputs are compared by their decoded samples. The test needs
+// nothing of the program but the built tool, so moving code around never
+// breaks it.
+//
+// scripts/record-corpus re-records after an intended change: with
+// QW_CORPUS_RECORD set, a difference rewrites the record instead of failing.
 #include "cli/CliRun.h"
+#include "cli/CorpusRecord.h"
+#include "cli/FirstDifference.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
 
-const QString CorpusFolder = QStringLiteral(QW_TEST_DATA "/corpus");
-const QString ManifestName = QStringLiteral("expected.txt");
-const std::string NoFile = "-";
+using namespace qw::test;
+using namespace qw::test::corpus;
 
-// One line of the record.
-struct Expectation {
-    std::string Input;
+const QString FoundFolder = QStringLiteral(QW_BUILD_DIR "/corpus-found");
+
+bool Recording() { return qEnvironmentVariableIsSet("QW_CORPUS_RECORD"); }
+
+// What one command did with one file: its exit status and what it wrote
+// (nothing when it wrote no file).
+struct Outcome {
     int Status = -1;
-    std::string Sha;     // of the output file, or NoFile; of what is printed for info
-    std::string Command; // "info", "render", "values", or "convert --to EXT [OPTION VALUE]..."
-    int Line = 0;
-
-    std::string where() const { return Input + ": " + Command + " (expected.txt line " + std::to_string(Line) + ")"; }
+    std::optional<QByteArray> Output;
 };
 
-std::vector<Expectation> ReadManifest()
+std::optional<QByteArray> OutputAt(const QString& path)
 {
-    std::vector<Expectation> lines;
-    std::ifstream manifest((CorpusFolder + "/" + ManifestName).toStdString());
-    std::string text;
-    for (int number = 1; std::getline(manifest, text); ++number) {
-        if (text.empty() || text[0] == '#')
-            continue;
-        std::istringstream fields(text);
-        Expectation line;
-        line.Line = number;
-        fields >> line.Input >> line.Status >> line.Sha;
-        for (std::string word; fields >> word;)
-            line.Command += (line.Command.empty() ? "" : " ") + word;
-        lines.push_back(line);
+    return QFileInfo::exists(path) ? std::optional(Contents(path)) : std::nullopt;
+}
+
+std::string DifferenceFromRecord(const Expectation& line, const Outcome& found)
+{
+    std::vector<std::string> differences;
+    if (found.Status != line.Status)
+        differences.push_back("exit status " + std::to_string(found.Status) + ", recorded " +
+                              std::to_string(line.Status));
+    const std::optional<QByteArray> recorded = OutputAt(RecordedFolder + "/" + line.recordPath());
+    if (recorded.has_value() != found.Output.has_value())
+        differences.push_back(recorded ? "no output, but one is recorded" : "an output, but none is recorded");
+    else if (recorded) {
+        const std::string difference = line.recordPath().endsWith(".png")
+                                           ? FirstPixelDifference(*recorded, *found.Output)
+                                           : FirstByteDifference(*recorded, *found.Output);
+        if (!difference.empty())
+            differences.push_back(difference);
     }
-    return lines;
+    std::string text;
+    for (const std::string& difference : differences)
+        text += (text.empty() ? "" : "; ") + difference;
+    return text;
 }
 
-std::vector<std::string> Words(const std::string& text)
+// Fails on a difference from the record, keeping the output under
+// FoundFolder; when recording, rewrites the record instead and tells what
+// changed. Statuses to rewrite in expected.txt are added to statusChanges.
+void CompareWithRecord(const Expectation& line, const Outcome& found, std::vector<Expectation>& statusChanges)
 {
-    std::istringstream stream(text);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    return words;
+    const QString kept = FoundFolder + "/" + line.recordPath();
+    QFile::remove(kept);
+    const std::string difference = DifferenceFromRecord(line, found);
+    if (difference.empty())
+        return;
+    if (Recording()) {
+        std::cout << "re-recorded " << line.where() << ": " << difference << '\n';
+        PutFile(RecordedFolder + "/" + line.recordPath(), found.Output);
+        Expectation changed = line;
+        changed.Status = found.Status;
+        statusChanges.push_back(changed);
+        return;
+    }
+    PutFile(kept, found.Output);
+    ADD_FAILURE() << line.where() << ": " << difference
+                  << (found.Output ? "; the output is kept as " + kept.toStdString() : std::string())
+                  << (line.Command == "info" && found.Output ? "; it printed:\n" + found.Output->toStdString()
+                                                             : std::string());
 }
-
-std::string Sha256(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The SHA-256 of a file the tool was to write, or NoFile when there is none:
-// a failing command must leave nothing behind.
-std::string ShaOfOutput(const QString& path)
-{
-    return QFileInfo::exists(path) ? Sha256(Contents(path)) : NoFile;
-}
-
-std::string Outcome(int status, const std::string& sha) { return "status " + std::to_string(status) + ", " + sha; }
 
 // One call of the tool, with file names relative to the work folder, so that
 // what it prints does not depend on where the folder is.
@@ -108,7 +109,7 @@ class WorkFolder {
 public:
     WorkFolder()
     {
-        const QDir corpus(CorpusFolder);
+        const QDir corpus(Folder);
         for (const QString& name : corpus.entryList(QDir::Files))
             QFile::copy(corpus.filePath(name), dir_.filePath(name));
         QDir(dir_.path()).mkdir("streams");
@@ -131,7 +132,7 @@ public:
             const auto [pid, index] = running.front();
             running.pop_front();
             if (pid > 0)
-                if (const int status = qw::test::WaitForProgram(pid); WIFEXITED(status))
+                if (const int status = WaitForProgram(pid); WIFEXITED(status))
                     calls[index].Status = WEXITSTATUS(status);
             calls[index].Printed = Contents(streamPath(index, "out")) + Contents(streamPath(index, "err"));
         }
@@ -145,41 +146,34 @@ private:
 
     pid_t start(const Call& call, std::size_t index) const
     {
-        std::vector<std::string> words = {QW_CLI_PATH};
-        words.insert(words.end(), call.Arguments.begin(), call.Arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
         const std::string folder = path().toStdString();
         const std::string out = streamPath(index, "out").toStdString();
         const std::string err = streamPath(index, "err").toStdString();
-
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, QW_CLI_PATH, &actions, nullptr, argv.data(), environ);
+        const pid_t pid = StartProgram(QW_CLI_PATH, call.Arguments, CurrentEnvironment(), &actions);
         posix_spawn_file_actions_destroy(&actions);
-        return spawned == 0 ? pid : -1;
+        return pid;
     }
 
     QTemporaryDir dir_;
 };
 
-bool IsConversion(const Expectation& line) { return line.Command.rfind("convert ", 0) == 0; }
-
 TEST(CorpusTest, EveryCorpusFileIsRecordedWithTheSameCommands)
 {
-    const std::vector<Expectation> lines = ReadManifest();
+    const std::vector<Expectation> lines = ReadManifest().Lines;
     std::map<std::string, std::set<std::string>> commandsOf;
-    for (const Expectation& line : lines)
+    std::set<QString> recordPaths;
+    for (const Expectation& line : lines) {
         EXPECT_TRUE(commandsOf[line.Input].insert(line.Command).second) << "recorded twice: " << line.where();
+        recordPaths.insert(line.recordPath());
+    }
 
     std::set<std::string> corpus;
-    for (const QString& name : QDir(CorpusFolder).entryList(QDir::Files))
+    for (const QString& name : QDir(Folder).entryList(QDir::Files))
         if (name != ManifestName)
             corpus.insert(name.toStdString());
     for (const std::string& name : corpus)
@@ -193,13 +187,19 @@ TEST(CorpusTest, EveryCorpusFileIsRecordedWithTheSameCommands)
         EXPECT_EQ(first.count(command), 1u) << command;
     for (const auto& [input, commands] : commandsOf)
         EXPECT_EQ(commands, first) << input;
+
+    const QDir recorded(RecordedFolder);
+    for (QDirIterator file(RecordedFolder, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = recorded.relativeFilePath(file.next());
+        EXPECT_TRUE(recordPaths.count(path)) << "recorded/" << path.toStdString() << " belongs to no line";
+    }
 }
 
 // info, render and values, each on one file, as a user calls them.
 TEST(CorpusTest, SingleFileCommandsGiveTheRecordedOutput)
 {
-    std::vector<Expectation> lines = ReadManifest();
-    std::erase_if(lines, IsConversion);
+    std::vector<Expectation> lines = ReadManifest().Lines;
+    std::erase_if(lines, [](const Expectation& line) { return line.isConversion(); });
     ASSERT_FALSE(lines.empty());
     const WorkFolder folder;
     QDir(folder.path()).mkdir("out");
@@ -212,14 +212,14 @@ TEST(CorpusTest, SingleFileCommandsGiveTheRecordedOutput)
     }
     folder.runAll(calls);
 
+    std::vector<Expectation> statusChanges;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Expectation& line = lines[i];
-        const bool info = line.Command == "info";
-        const std::string sha =
-            info ? Sha256(calls[i].Printed) : ShaOfOutput(folder.path(QStringLiteral("out/%1.png").arg(i)));
-        EXPECT_EQ(Outcome(calls[i].Status, sha), Outcome(line.Status, line.Sha))
-            << line.where() << (info ? "; it printed:\n" + calls[i].Printed.toStdString() : "");
+        Outcome found{calls[i].Status,
+                      lines[i].Command == "info" ? std::optional(calls[i].Printed)
+                                                 : OutputAt(folder.path(QStringLiteral("out/%1.png").arg(i)))};
+        CompareWithRecord(lines[i], found, statusChanges);
     }
+    RecordStatuses(statusChanges);
 }
 
 // convert, as one batch conversion of every file per recorded command:
@@ -228,8 +228,8 @@ TEST(CorpusTest, SingleFileCommandsGiveTheRecordedOutput)
 // file leaves none; the batch fails when any of its files does.
 TEST(CorpusTest, ConversionsGiveTheRecordedFiles)
 {
-    std::vector<Expectation> lines = ReadManifest();
-    std::erase_if(lines, [](const Expectation& line) { return !IsConversion(line); });
+    std::vector<Expectation> lines = ReadManifest().Lines;
+    std::erase_if(lines, [](const Expectation& line) { return !line.isConversion(); });
     ASSERT_FALSE(lines.empty());
     std::map<std::string, std::vector<Expectation>> byCommand;
     for (const Expectation& line : lines)
@@ -253,21 +253,22 @@ TEST(CorpusTest, ConversionsGiveTheRecordedFiles)
     }
     folder.runAll(calls);
 
+    std::vector<Expectation> statusChanges;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const QString outputs = folder.path(QStringLiteral("batch%1").arg(g));
         bool anyFailed = false;
         for (const Expectation& line : *groups[g]) {
-            const std::string extension = Words(line.Command).at(2); // convert --to EXT
-            const QString output = outputs + "/" + QFileInfo(QString::fromStdString(line.Input)).completeBaseName() +
-                                   "." + QString::fromStdString(extension);
-            const std::string sha = ShaOfOutput(output);
-            const int status = sha == NoFile ? 1 : 0;
-            anyFailed = anyFailed || status != 0;
-            EXPECT_EQ(Outcome(status, sha), Outcome(line.Status, line.Sha)) << line.where();
+            const QString name = QFileInfo(line.recordPath()).fileName();
+            Outcome found;
+            found.Output = OutputAt(outputs + "/" + name);
+            found.Status = found.Output ? 0 : 1;
+            anyFailed = anyFailed || found.Status != 0;
+            CompareWithRecord(line, found, statusChanges);
         }
         EXPECT_EQ(calls[g].Status, anyFailed ? 1 : 0)
             << "batch " << groups[g]->front().Command << ": " << calls[g].Printed.toStdString();
     }
+    RecordStatuses(statusChanges);
 }
 
 } // namespace
