@@ -1,5 +1,6 @@
 #include "support/GuiTest.h"
 #include "support/ModalAnswer.h"
+#include "support/PixelValues.h"
 
 #include "ui/document/DocumentWindow.h"
 #include "ui/NewImageDialog.h"
@@ -57,11 +58,6 @@ DocumentWindow* ChangedMic(EditorFixture& editor)
     PickCell(core, 3, 0);
     document->applyChange([](Canvas& canvas) { PlotPixel(canvas, 5, 7); });
     return document;
-}
-
-std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
-{
-    return PictureBitmap::ValueOf(document->bitmap().row(row)[2 * column]);
 }
 
 qint64 FileSize(const QString& path) { return QFileInfo(path).exists() ? QFileInfo(path).size() : -1; }
@@ -195,7 +191,7 @@ TEST(OpenCommand, ReadsAMixedCaseExtensionAndTheSavedPicture)
     ASSERT_EQ(window.documentWindows().size(), 2);
     EXPECT_EQ(Caption(window), "mixed.mic");
     EXPECT_EQ(window.statusText(2), "Image: 160 x 192 x 4 --- MIC");
-    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow()->bitmap(), 5, 7), MicColour3);
 }
 
 TEST(OpenCommand, ATypedNameWithoutAFileMakesANewPictureOfTheChosenKind)
@@ -229,7 +225,7 @@ TEST(OpenFiles, EachNamedFileOpensAndAMissingOneIsReportedNotMadeNew)
         {folder.filePath("first.mic").toStdString(), folder.filePath("missing.mic").toStdString(), second});
     ASSERT_EQ(window.documentWindows().size(), 3);
     EXPECT_EQ(window.activeDocumentWindow()->record().FileName, second);
-    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow()->bitmap(), 5, 7), MicColour3);
     EXPECT_EQ(editor.prompts->Errors,
               QStringList{"Cannot open " + folder.filePath("missing.mic") + ": there is no such file"});
 }
@@ -284,7 +280,7 @@ TEST(OpenFiles, DroppedFilesOpen)
     Settle();
     ASSERT_EQ(window.documentWindows().size(), 1);
     EXPECT_EQ(Caption(window), "dropped.mic");
-    EXPECT_EQ(ValueAt(window.activeDocumentWindow(), 5, 7), MicColour3);
+    EXPECT_EQ(ValueAt(window.activeDocumentWindow()->bitmap(), 5, 7), MicColour3);
 }
 
 // Each file dialog starts in the folder the editor was started from, then
@@ -584,7 +580,7 @@ TEST(CloseDocument, SavingOnExitWritesEachDocumentsOwnPicture)
         reader.prompts->OpenAnswers = {folder.filePath(name)};
         reader.window->openFromDialog();
         ASSERT_NE(reader.window->activeDocumentWindow(), nullptr);
-        withPixel += ValueAt(reader.window->activeDocumentWindow(), 5, 7) == MicColour3 ? 1 : 0;
+        withPixel += ValueAt(reader.window->activeDocumentWindow()->bitmap(), 5, 7) == MicColour3 ? 1 : 0;
     }
     EXPECT_EQ(withPixel, 1);
 }
@@ -607,7 +603,7 @@ TEST(CloseDocument, TheRemainingDocumentBecomesThePictureThatIsDrawnOn)
     ASSERT_EQ(window.activeDocumentWindow(), first);
     PickCell(core, 2, 0);
     ASSERT_TRUE(first->applyChange([](Canvas& canvas) { PlotPixel(canvas, 9, 9); }));
-    EXPECT_EQ(ValueAt(first, 9, 9), 0x20);
+    EXPECT_EQ(ValueAt(first->bitmap(), 9, 9), 0x20);
 }
 
 } // namespace

@@ -124,6 +124,7 @@ TEST_F(EffectsFixture, PreviewsReplaceEachOtherAndMakeOneUndoStep)
     changed.set(SineWaveUpDownHeight, 12);
     // The preview starts from the picture as it was before the dialog opened.
     const auto expected = appliedDirectly(38, changed, whole, &before);
+    ASSERT_NE(expected, before) << "the sine wave changes this picture";
     ASSERT_NE(pixels(), before);
     dialog.PreviewDue();
     EXPECT_EQ(pixels(), expected);
@@ -143,6 +144,7 @@ TEST_F(EffectsFixture, TheDialogsExits)
     EffectParams changed = FindEffect(38)->defaults();
     changed.set(SineWaveUpDownPeaks, 9);
     const auto expected = appliedDirectly(38, changed, whole, &before);
+    ASSERT_NE(expected, before) << "the sine wave changes this picture";
     const struct {
         const char* Name;
         std::function<void()> Leave;
@@ -190,6 +192,7 @@ TEST_F(EffectsFixture, RepeatRunsTheLastEffectWithTheSlidersWithoutTheDialog)
     EffectParams changed = FindEffect(38)->defaults();
     changed.set(SineWaveLeftRightPeaks, 20);
     const auto expected = appliedDirectly(38, changed, document.selection().Area);
+    ASSERT_NE(expected, afterDialog) << "the repeated sine wave changes this picture";
     command("fxRepeat");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(pixels(), expected);

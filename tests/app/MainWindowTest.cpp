@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/PixelValues.h"
 
 #include "ui/document/DocumentWindow.h"
 #include "ui/view/PreviewWindow.h"
@@ -128,11 +129,6 @@ void Stroke(MainWindow& window, int column, int row)
     ASSERT_TRUE(window.activeDocumentWindow()->applyChange([&](Canvas& canvas) { PlotPixel(canvas, column, row); }));
 }
 
-std::uint8_t ValueAt(DocumentWindow* document, int column, int row)
-{
-    return PictureBitmap::ValueOf(document->bitmap().row(row)[2 * column]);
-}
-
 bool UndoEnabled(MainWindow& window) { return window.action("EditUndo")->isEnabled(); }
 bool RedoEnabled(MainWindow& window) { return window.action("EditRedo")->isEnabled(); }
 
@@ -145,7 +141,7 @@ TEST(MainWindowUndo, CtrlZAndCtrlShiftZStepThroughTheActiveDocument)
     EXPECT_FALSE(RedoEnabled(window));
 
     Stroke(window, 10, 20);
-    ASSERT_EQ(ValueAt(document, 10, 20), MicColour3);
+    ASSERT_EQ(ValueAt(document->bitmap(), 10, 20), MicColour3);
     EXPECT_TRUE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
 
@@ -153,14 +149,14 @@ TEST(MainWindowUndo, CtrlZAndCtrlShiftZStepThroughTheActiveDocument)
     int refreshed = 0;
     QObject::connect(&window, &MainWindow::activeDocumentChanged, [&refreshed] { ++refreshed; });
     PressKeys(&window, QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(ValueAt(document, 10, 20), 0);
+    EXPECT_EQ(ValueAt(document->bitmap(), 10, 20), 0);
     EXPECT_TRUE(document->record().Modified) << "the undone picture differs from the saved one";
     EXPECT_FALSE(UndoEnabled(window));
     EXPECT_TRUE(RedoEnabled(window));
     EXPECT_GE(refreshed, 1) << "the Preview was not told";
 
     PressKeys(&window, QKeySequence("Ctrl+Shift+Z"));
-    EXPECT_EQ(ValueAt(document, 10, 20), MicColour3);
+    EXPECT_EQ(ValueAt(document->bitmap(), 10, 20), MicColour3);
     EXPECT_TRUE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
     EXPECT_TRUE(editor.prompts->Errors.isEmpty());
@@ -231,17 +227,17 @@ TEST(MainWindowUndo, EachDocumentUndoesOnlyItsOwnChanges)
     window.undo();
     EXPECT_FALSE(UndoEnabled(window));
     window.undo(); // nothing left here: must not reach the other document's snapshots
-    EXPECT_EQ(ValueAt(second, 2, 2), 0);
-    EXPECT_EQ(ValueAt(second, 1, 1), 0);
-    EXPECT_EQ(ValueAt(first, 1, 1), MicColour3);
+    EXPECT_EQ(ValueAt(second->bitmap(), 2, 2), 0);
+    EXPECT_EQ(ValueAt(second->bitmap(), 1, 1), 0);
+    EXPECT_EQ(ValueAt(first->bitmap(), 1, 1), MicColour3);
 
     window.mdiArea()->setActiveSubWindow(firstWindow);
     ASSERT_EQ(window.activeDocumentWindow(), first);
     EXPECT_TRUE(UndoEnabled(window));
     EXPECT_FALSE(RedoEnabled(window));
     window.undo();
-    EXPECT_EQ(ValueAt(first, 1, 1), 0);
-    EXPECT_EQ(ValueAt(second, 2, 2), 0);
+    EXPECT_EQ(ValueAt(first->bitmap(), 1, 1), 0);
+    EXPECT_EQ(ValueAt(second->bitmap(), 2, 2), 0);
 }
 
 TEST(MainWindowUndo, AMissingSnapshotIsReportedAndThePictureStays)
@@ -253,7 +249,7 @@ TEST(MainWindowUndo, AMissingSnapshotIsReportedAndThePictureStays)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(document->undo().SnapshotFile(0))));
 
     window.undo();
-    EXPECT_EQ(ValueAt(document, 4, 4), MicColour3);
+    EXPECT_EQ(ValueAt(document->bitmap(), 4, 4), MicColour3);
     EXPECT_EQ(editor.prompts->Errors.size(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "support/GuiTest.h"
+#include "support/PixelValues.h"
 
 #include "ui/view/PictureView.h"
 #include "core/DocumentRecord.h"
@@ -32,8 +33,6 @@ Values PixelValues(const PictureBitmap& bitmap)
             all.push_back(PictureBitmap::ValueOf(bitmap.row(y)[x]));
     return all;
 }
-
-std::uint8_t ValueAt(const PictureBitmap& bitmap, QPoint column) { return getPixel(bitmap, column.x() * 2, column.y()); }
 
 // A new MIC picture with a square outline in colour cell 3 around a dab in
 // cell 1, drawn in cell 2 from then on.
@@ -187,13 +186,13 @@ TEST(PictureEditing, CopyAndPasteCarryThePixelValues)
     // Before it is placed the pasted picture floats over the document.
     const QImage shown = editor.picture()->grab().toImage();
     EXPECT_EQ(shown.pixel(editor.over({63, 107})), shown.pixel(editor.over({20, 24}))); // the square's side
-    EXPECT_EQ(ValueAt(editor.document.bitmap(), {63, 107}), 0);
+    EXPECT_EQ(ValueAt(editor.document.bitmap(), 63, 107), 0);
     Click(editor.picture(), editor.over({61, 101}));
 
     const PictureBitmap& bitmap = editor.document.bitmap();
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column)
-            ASSERT_EQ(ValueAt(bitmap, {61 + column, 101 + row}), ValueAt(bitmap, {18 + column, 18 + row}))
+            ASSERT_EQ(ValueAt(bitmap, 61 + column, 101 + row), ValueAt(bitmap, 18 + column, 18 + row))
                 << column << "," << row;
     EXPECT_EQ(editor.tool(), SelectionTool);
 }
@@ -225,8 +224,8 @@ TEST(PictureEditing, CutPaintsTheSelectionAndPastingItBackRestoresIt)
     editor.drag({18, 18}, {{34, 34}});
     editor.command("EditCut");
     const PictureBitmap& bitmap = editor.document.bitmap();
-    EXPECT_NE(ValueAt(bitmap, {25, 25}), ValueAt(bitmap, {25, 50})); // the dab is gone
-    EXPECT_EQ(ValueAt(bitmap, {25, 25}), ValueAt(bitmap, {20, 20})); // one colour where the square was
+    EXPECT_NE(ValueAt(bitmap, 25, 25), ValueAt(bitmap, 25, 50)); // the dab is gone
+    EXPECT_EQ(ValueAt(bitmap, 25, 25), ValueAt(bitmap, 20, 20)); // one colour where the square was
 
     editor.pointTo({18, 18});
     editor.command("EditPaste");

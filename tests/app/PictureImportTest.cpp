@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 #include "support/GuiTest.h"
 #include "support/ModalAnswer.h"
+#include "support/StripePictures.h"
 #include "support/TestPicture.h"
 
 #include "convert/PictureImport.h"
@@ -24,41 +25,8 @@ namespace {
 // Four Atari colours, as the built-in palette shows them.
 constexpr std::array<AtariValue, 4> StripeValues = {0x00, 0x46, 0x84, 0xCA};
 
-// Four vertical stripes of the stripe colours, 320 x 192.
-QImage StripesPicture(const AtariColors& palette)
-{
-    QImage image(320, 192, QImage::Format_RGB32);
-    for (int x = 0; x < image.width(); ++x) {
-        const Color c = palette[StripeValues[x / 80]];
-        for (int y = 0; y < image.height(); ++y)
-            image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-    }
-    return image;
-}
-
-// An indexed bitmap in the program's index convention for MIC: four distinct
-// palette entries, the other 252 repeating entry 0, pixel index = column / 80.
-QImage IndexedStripes(const AtariColors& palette)
-{
-    QImage image(320, 192, QImage::Format_Indexed8);
-    QList<QRgb> table(256, qRgb(0, 0, 0));
-    for (int i = 0; i < 4; ++i) {
-        const Color c = palette[StripeValues[i]];
-        table[i] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-    }
-    for (int i = 4; i < 256; ++i)
-        table[i] = table[0];
-    image.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, static_cast<uint>(x / 80));
-    return image;
-}
-
-std::uint8_t ValueAt(const PictureBitmap& bitmap, int column, int row)
-{
-    return PictureBitmap::ValueOf(bitmap.row(row)[2 * column]);
-}
+// The stripe colours as a palette shows them.
+std::array<QRgb, 4> StripeColors(const AtariColors& palette) { return StripeColorsOf(palette, StripeValues); }
 
 TEST(PictureImportRoutes, ByTheChosenFilterThenByTheExtension)
 {
@@ -149,7 +117,7 @@ TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
     AppState state;
     NewImageState newImage;
     const AtariColors& palette = state.ThePalette.AtariPalette;
-    const ColorPicture source = ColorPictureFromImage(StripesPicture(palette));
+    const ColorPicture source = ColorPictureFromImage(StripesPicture(StripeColors(palette)));
     const RemapOutput output = RemapImage(InitialRemapChoice(), BuildColorList(source), source, palette);
 
     // A file of the import name in the folder moves the name on.
@@ -173,7 +141,7 @@ TEST(PictureImportOpen, RemapResultKeepsTheChosenTypeThoughItUsesFewColours)
     // Four colours would make the import infer MIC; the user chose each of these.
     const TempFolder folder;
     const AtariColors& palette = AppState().ThePalette.AtariPalette;
-    const ColorPicture source = ColorPictureFromImage(StripesPicture(palette));
+    const ColorPicture source = ColorPictureFromImage(StripesPicture(StripeColors(palette)));
     const std::pair<RemapTarget, PictureType> chosen[] = {
         {RemapTarget::Raw, PictureType::Raw}, {RemapTarget::G10, PictureType::G10}, {RemapTarget::Cin, PictureType::Cin}, {RemapTarget::Pzm, PictureType::Pzm}};
     for (const auto& [target, type] : chosen) {
@@ -227,7 +195,7 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     const TempFolder folder;
     const WorkingFolder working(QString::fromStdString(folder.path("")));
     const QString name = QString::fromStdString(folder.path("stripes.png"));
-    ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(name));
+    ASSERT_TRUE(StripesPicture(StripeColors(editor.window->editor().Core.ThePalette.AtariPalette)).save(name));
 
     AnswerRemapDialog(false);
     editor.window->OpenDocument(name.toStdString());
@@ -294,7 +262,7 @@ TEST(OpenCommandPcPicture, UndecodableAndCutShortPicturesAreReportedWithoutADial
     EditorFixture editor;
     const TempFolder folder;
     const QString whole = QString::fromStdString(folder.path("whole.bmp"));
-    ASSERT_TRUE(StripesPicture(editor.window->editor().Core.ThePalette.AtariPalette).save(whole));
+    ASSERT_TRUE(StripesPicture(StripeColors(editor.window->editor().Core.ThePalette.AtariPalette)).save(whole));
     const Bytes bmp = ReadAll(whole.toStdString());
     const std::string half = folder.write("half.bmp", Bytes(bmp.begin(), bmp.begin() + bmp.size() / 2));
 
@@ -312,7 +280,7 @@ TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
     const TempFolder folder;
     const WorkingFolder working(QString::fromStdString(folder.path("")));
     const QString indexed = QString::fromStdString(folder.path("stripes.bmp"));
-    ASSERT_TRUE(IndexedStripes(editor.window->editor().Core.ThePalette.AtariPalette).save(indexed, "BMP"));
+    ASSERT_TRUE(IndexedStripes(StripeColors(editor.window->editor().Core.ThePalette.AtariPalette)).save(indexed, "BMP"));
     const QString truecolour = QString::fromStdString(folder.path("photo.bmp"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(truecolour, "BMP"));
 

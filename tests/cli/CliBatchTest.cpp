@@ -1,6 +1,7 @@
 // A batch conversion as a user runs it: on several threads with the results
 // of one, quiet or with its notes, with its progress on a terminal only.
 #include "cli/CliRun.h"
+#include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
 #include <QImage>
@@ -19,15 +20,6 @@ namespace qw::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A MIC file: 7680 screen bytes, then four registers that GR9 cannot show.
-Bytes MicFile(std::uint32_t seed)
-{
-    constexpr std::array<std::uint8_t, 4> Registers = {0x00, 0x36, 0x84, 0xCA};
-    Bytes bytes = PatternBytes(7680 + Registers.size(), seed);
-    std::copy(Registers.begin(), Registers.end(), bytes.end() - Registers.size());
-    return bytes;
-}
 
 std::map<std::string, Bytes> FilesIn(const std::string& folder)
 {

@@ -1,7 +1,9 @@
 // The effect command of the command-line tool, run as a separate process.
 #include "cli/CliRun.h"
+#include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
+#include "effects/Distortions.h"
 #include "effects/EffectPipeline.h"
 #include "effects/Generators.h"
 
@@ -11,16 +13,6 @@
 
 namespace qw::test {
 namespace {
-
-constexpr int ScreenBytes = 7680;
-
-// A MIC file of patterned screen memory and four far-apart registers.
-Bytes MicFile()
-{
-    Bytes bytes = PatternBytes(ScreenBytes, 5);
-    bytes.insert(bytes.end(), {0x00, 0x36, 0x84, 0xCA});
-    return bytes;
-}
 
 // The picture the editor shows after the effect, with nothing selected or
 // with a rectangle (bitmap pixels) selected.
@@ -41,20 +33,38 @@ Bytes ValuesOf(const std::string& path) { return TestPicture::Open(path).values(
 class CliEffectTest : public testing::Test {
 protected:
     TempFolder folder;
-    const std::string mic = folder.write("picture.mic", MicFile());
+    const std::string mic = folder.write("picture.mic", MicFile(5));
     const std::string out = folder.path("out.mic");
 };
 
-// Every effect with its defaults gives the picture the editor gives.
+// Every effect with its defaults gives the picture the editor gives, on a
+// MIC picture and on one of sixteen grey levels. On the grey picture it must
+// change something, so that a command which leaves the picture alone cannot
+// pass (Sharpen keeps a four-colour MIC picture as it is). Rotate Angle's
+// default, 0 degrees, turns nothing, so it turns by 45 degrees here.
 TEST_F(CliEffectTest, EveryEffectPaintsWhatTheEditorPaints)
 {
+    // A GR9 file: 7680 screen bytes of sixteen grey levels, then four registers.
+    const std::string grey = folder.write("picture.gr9", PatternBytes(7684, 5));
+    const std::string greyOut = folder.path("out.gr9");
     for (const EffectSpec& effect : Effects()) {
         SCOPED_TRACE(effect.cliName());
-        const CliRun run = RunCli({"effect", effect.cliName(), mic, "-o", out, "--seed", "9"});
-        ASSERT_EQ(run.Status, 0) << run.Err;
         EffectParams params = effect.defaults();
         params.Seed = 9;
+        std::string name = effect.cliName();
+        if (&effect == FindEffectNamed("rotate-angle")) {
+            params.set(RotationAngle, 45);
+            name += ":45";
+        }
+        const CliRun run = RunCli({"effect", name, mic, "-o", out, "--seed", "9"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(ValuesOf(out), EditedValues(mic, effect, params));
+
+        const CliRun greyRun = RunCli({"effect", name, grey, "-o", greyOut, "--seed", "9"});
+        ASSERT_EQ(greyRun.Status, 0) << greyRun.Err;
+        const Bytes edited = EditedValues(grey, effect, params);
+        EXPECT_NE(edited, ValuesOf(grey)) << "the effect changes the grey picture";
+        EXPECT_EQ(ValuesOf(greyOut), edited);
     }
 }
 

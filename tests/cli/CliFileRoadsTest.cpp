@@ -4,6 +4,8 @@
 // exit status 1 (2 for a parameter out of range), or works as for any other
 // name.
 #include "cli/CliRun.h"
+#include "support/CliFailure.h"
+#include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A MIC file: 7680 screen bytes and four registers.
-Bytes MicFile() { return PatternBytes(7684, 5); }
-
 // A run that must fail with this one line and exit status 1 (a file
 // failed) or 2 (a usage error).
 struct FailingRun {
@@ -28,10 +27,11 @@ struct FailingRun {
     int Status = 1;
 };
 
-void ExpectOneLineFailure(const FailingRun& c)
+// The run fails in one line that is the message, word for word.
+void ExpectFailureWithMessage(const FailingRun& c)
 {
     const CliRun run = RunCli(c.Arguments);
-    EXPECT_EQ(run.Status, c.Status) << c.Message;
+    ExpectOneLineFailure(run, c.Status, {c.Message});
     EXPECT_EQ(run.Err, "quiltwork-cli: " + c.Message + "\n");
 }
 
@@ -44,7 +44,7 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
     ASSERT_EQ(mkfifo(fifoPng.c_str(), 0600), 0);
     const std::string zero = folder.path("zero.png");
     fs::create_symlink("/dev/zero", zero);
-    const std::string mic = folder.write("picture.mic", MicFile());
+    const std::string mic = folder.write("picture.mic", MicFile(5));
     const std::string out = folder.path("out.mic");
     const FailingRun cases[] = {
         {{"info", fifo}, "Cannot open " + fifo + ": not a regular file"},
@@ -54,7 +54,7 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
         {{"info", mic, "--palette", folder.path("")}, folder.path("") + ": cannot be read: it is a folder"},
     };
     for (const FailingRun& c : cases) {
-        ExpectOneLineFailure(c);
+        ExpectFailureWithMessage(c);
         EXPECT_FALSE(fs::exists(out));
     }
 }
@@ -62,19 +62,19 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
 TEST(CliFileRoads, NamesThatAreNotUtf8WorkAsAnyOther)
 {
     const TempFolder folder;
-    const std::string input = folder.write("bild\xe4.mic", MicFile());
+    const std::string input = folder.write("bild\xe4.mic", MicFile(5));
     EXPECT_EQ(RunCli({"info", input}).Status, 0);
     EXPECT_EQ(RunCli({"convert", input, "-o", folder.path("kopie\xe4.mic")}).Status, 0);
-    EXPECT_EQ(ReadAll(folder.path("kopie\xe4.mic")), MicFile());
+    EXPECT_EQ(ReadAll(folder.path("kopie\xe4.mic")), MicFile(5));
     fs::create_directory(folder.path("out"));
     EXPECT_EQ(RunCli({"convert", input, "--to", "mic", "--output-dir", folder.path("out")}).Status, 0);
-    EXPECT_EQ(ReadAll(folder.path("out/bild\xe4.mic")), MicFile());
+    EXPECT_EQ(ReadAll(folder.path("out/bild\xe4.mic")), MicFile(5));
 }
 
 TEST(CliFileRoads, MessagesSayWhatIsWrong)
 {
     const TempFolder folder;
-    const std::string mic = folder.write("picture.mic", MicFile());
+    const std::string mic = folder.write("picture.mic", MicFile(5));
     const std::string out = folder.path("out.mic");
     const FailingRun cases[] = {
         // Far out of range is still a number out of range.
@@ -83,7 +83,7 @@ TEST(CliFileRoads, MessagesSayWhatIsWrong)
         {{"info", folder.path("two\nlines.mic")}, folder.path("two\\nlines.mic") + ": no such file"},
     };
     for (const FailingRun& c : cases)
-        ExpectOneLineFailure(c);
+        ExpectFailureWithMessage(c);
 }
 
 } // namespace

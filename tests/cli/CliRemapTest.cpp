@@ -1,6 +1,9 @@
 // PC pictures through the command-line tool: the remap of convert and the
 // import of indexed pictures, on pictures made here.
 #include "cli/CliRun.h"
+#include "support/CliFailure.h"
+#include "support/MicFiles.h"
+#include "support/StripePictures.h"
 #include "support/TestPicture.h"
 
 #include "convert/TargetColors.h"
@@ -17,23 +20,10 @@
 namespace qw::test {
 namespace {
 
-constexpr int ScreenBytes = 7680; // a MIC picture: 192 lines of 40 bytes
-
 // Well apart, so that each keeps an Atari colour of its own.
 const std::array<QRgb, 4> StripeColors = {qRgb(0, 0, 0), qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(60, 60, 220)};
 
 Color ColorOf(QRgb rgb) { return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
-
-// Four upright stripes of 80 PC pixels (40 picture columns) over the whole
-// MIC picture, in the order of StripeColors.
-QImage Stripes()
-{
-    QImage image(320, 192, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, StripeColors[x / 80]);
-    return image;
-}
 
 // A smooth gradient whose first four pixels are the stripe colours, so that
 // these become the first colour list entries; every adjustment, dithering
@@ -47,26 +37,6 @@ QImage Photo()
     for (int i = 0; i < 4; ++i)
         image.setPixel(i, 0, StripeColors[i]);
     return image;
-}
-
-// The index of the stripe (0..3) as the palette index of each pixel, with a
-// palette of 256 entries: the stripe colours, then entry 0 repeated.
-QImage IndexedStripes()
-{
-    QImage image(320, 192, QImage::Format_Indexed8);
-    QList<QRgb> table(256, StripeColors[0]);
-    std::copy(StripeColors.begin(), StripeColors.end(), table.begin());
-    image.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, static_cast<uint>(x / 80));
-    return image;
-}
-
-// The register index of a picture column in a MIC file.
-int MicIndex(const Bytes& file, int column, int row)
-{
-    return file[row * 40 + column / 4] >> (6 - 2 * (column % 4)) & 3;
 }
 
 // The register index of the middle of each stripe on a few rows, or -1 where
@@ -127,7 +97,7 @@ TEST_F(CliRemapTest, ConvertedPcPictureReadsBackAsTheTypeOfTheOutput)
 TEST_F(CliRemapTest, BatchConvertsPcPicturesAmongAtariOnes)
 {
     const std::string photo = save(Photo(), "photo.png");
-    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string mic = folder.write("picture.mic", Bytes(MicScreenBytes + 4, 0));
     const std::string out = folder.path("out");
     std::filesystem::create_directory(out);
     const CliRun run = RunCli({"convert", photo, mic, "--to", "rip", "--output-dir", out, "--dither", "fan"});
@@ -138,7 +108,7 @@ TEST_F(CliRemapTest, BatchConvertsPcPicturesAmongAtariOnes)
 
 TEST_F(CliRemapTest, MicRegistersComeFromTheColourListCellByCell)
 {
-    const std::string stripes = save(Stripes(), "stripes.bmp");
+    const std::string stripes = save(StripesPicture(StripeColors), "stripes.bmp");
     const struct {
         std::vector<std::string> Options;
         std::array<int, 4> ListIndexOfRegister;
@@ -158,9 +128,9 @@ TEST_F(CliRemapTest, MicRegistersComeFromTheColourListCellByCell)
         const CliRun run = RunCli(arguments);
         ASSERT_EQ(run.Status, 0) << run.Err;
         const Bytes mic = ReadAll(output);
-        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+        ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(mic[ScreenBytes + r], Register(StripeColors[c.ListIndexOfRegister[r]])) << "register " << r;
+            EXPECT_EQ(mic[MicScreenBytes + r], Register(StripeColors[c.ListIndexOfRegister[r]])) << "register " << r;
         const std::array<int, 4> found = StripeIndexes(mic);
         for (int stripe = 0; stripe < 4; ++stripe) {
             if (c.RegisterOfStripe[stripe] >= 0) {
@@ -175,23 +145,17 @@ TEST_F(CliRemapTest, AutomaticRegistersAreTheDefault)
     // Stripes of four Atari colours: the automatic choice takes exactly
     // those, one register for each stripe.
     const std::array<std::uint8_t, 4> values = {0x96, 0x0E, 0x34, 0xC8};
-    QImage atariStripes = Stripes();
-    for (int y = 0; y < atariStripes.height(); ++y)
-        for (int x = 0; x < atariStripes.width(); ++x) {
-            const Color c = palette.AtariPalette[values[x / 80]];
-            atariStripes.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-        }
-    const std::string input = save(atariStripes, "atari-stripes.png");
+    const std::string input = save(StripesPicture(StripeColorsOf(palette.AtariPalette, values)), "atari-stripes.png");
     const std::string output = folder.path("atari-stripes.mic");
     const CliRun run = RunCli({"convert", input, "-o", output, "--report"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, input + ": mean ΔE 0.00\n");
     const Bytes mic = ReadAll(output);
-    ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+    ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
     const std::array<int, 4> found = StripeIndexes(mic);
     for (int stripe = 0; stripe < 4; ++stripe) {
         ASSERT_GE(found[stripe], 0) << stripe;
-        EXPECT_EQ(mic[ScreenBytes + found[stripe]], values[stripe]) << stripe;
+        EXPECT_EQ(mic[MicScreenBytes + found[stripe]], values[stripe]) << stripe;
     }
 }
 
@@ -216,8 +180,8 @@ TEST_F(CliRemapTest, FitPlacesThePictureAndTheMarginTakesRegister0)
         const CliRun run = RunCli({"convert", input, "-o", output, "--fit", c.Fit, "--colors", "00"});
         ASSERT_EQ(run.Status, 0) << run.Err;
         const Bytes mic = ReadAll(output);
-        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
-        EXPECT_EQ(mic[ScreenBytes], 0);
+        ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
+        EXPECT_EQ(mic[MicScreenBytes], 0);
         for (const int row : {0, 47, 48, 95, 96, 143, 144, 191}) {
             const bool covered = row >= c.FirstRow && row <= c.LastRow;
             EXPECT_EQ(MicIndex(mic, 10, row) != 0, covered) << "row " << row;
@@ -230,7 +194,7 @@ TEST_F(CliRemapTest, FitPlacesThePictureAndTheMarginTakesRegister0)
 
 TEST_F(CliRemapTest, GivenColoursStandAndTheRestIsChosenAroundThem)
 {
-    const std::string stripes = save(Stripes(), "stripes.png");
+    const std::string stripes = save(StripesPicture(StripeColors), "stripes.png");
     const struct {
         std::vector<std::string> Options;
         std::string Extension;
@@ -257,7 +221,7 @@ TEST_F(CliRemapTest, GivenColoursStandAndTheRestIsChosenAroundThem)
 TEST_F(CliRemapTest, ReportPrintsALineForEachConvertedPcPicture)
 {
     const std::string photo = save(Photo(), "photo.png");
-    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string mic = folder.write("picture.mic", Bytes(MicScreenBytes + 4, 0));
     const std::string out = folder.path("out");
     std::filesystem::create_directory(out);
     const CliRun run = RunCli({"convert", photo, mic, "--to", "cin", "--output-dir", out, "--report"});
@@ -314,14 +278,14 @@ TEST_F(CliRemapTest, ImportTakesPaletteIndicesAsAtariData)
 {
     for (const char* input : {"indexed.bmp", "indexed.png"}) {
         SCOPED_TRACE(input);
-        const std::string indexed = save(IndexedStripes(), input);
+        const std::string indexed = save(IndexedStripes(StripeColors), input);
         const std::string output = folder.path("imported.mic");
         const CliRun run = RunCli({"import", indexed, "-o", output});
         ASSERT_EQ(run.Status, 0) << run.Err;
         const Bytes mic = ReadAll(output);
-        ASSERT_EQ(mic.size(), ScreenBytes + 4u);
+        ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(mic[ScreenBytes + r], AverageColorAtari(ColorOf(StripeColors[r]), palette.AtariPalette));
+            EXPECT_EQ(mic[MicScreenBytes + r], AverageColorAtari(ColorOf(StripeColors[r]), palette.AtariPalette));
         EXPECT_EQ(StripeIndexes(mic), (std::array<int, 4>{0, 1, 2, 3}));
     }
 
@@ -333,7 +297,8 @@ TEST_F(CliRemapTest, ImportTakesPaletteIndicesAsAtariData)
 TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
 {
     const std::string photo = save(Photo(), "photo.png");
-    const std::string trueColor = save(Stripes().convertToFormat(QImage::Format_RGB888), "true-color.bmp");
+    const std::string trueColor =
+        save(StripesPicture(StripeColors).convertToFormat(QImage::Format_RGB888), "true-color.bmp");
     const Bytes png = ReadAll(photo);
     const std::string truncated = folder.write("truncated.png", Bytes(png.begin(), png.begin() + png.size() / 2));
     const std::string notAPicture = folder.write("text.png", Bytes(100, 'x'));
@@ -342,10 +307,10 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
         return folder.write(name, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
     };
     const std::string halfBmp = firstHalf("half.bmp", Photo());
-    const std::string halfIndexedBmp = firstHalf("half-indexed.bmp", IndexedStripes());
+    const std::string halfIndexedBmp = firstHalf("half-indexed.bmp", IndexedStripes(StripeColors));
     const std::string halfJpeg = firstHalf("half.jpg", Photo());
     const std::string damaged = "the picture is damaged or incomplete";
-    const std::string mic = folder.write("picture.mic", Bytes(ScreenBytes + 4, 0));
+    const std::string mic = folder.write("picture.mic", Bytes(MicScreenBytes + 4, 0));
     const std::string out = folder.path("out.mic");
     const std::string targets = ".mic .inp .g10 .raw .hip .cin .rip .pzm";
 
@@ -388,18 +353,12 @@ TEST_F(CliRemapTest, FailuresNameTheCauseAndWriteNothing)
         {{"import", truncated, "-o", out}, {truncated}},
         {{"import", notAPicture, "-o", out}, {notAPicture}},
         {{"import", trueColor, "-o", out}, {trueColor, "Only 8 Bits Per Pixel !"}},
-        {{"import", save(Stripes(), "photo.jpg"), "-o", out}, {"photo.jpg", ".bmp .gif .png"}},
+        {{"import", save(StripesPicture(StripeColors), "photo.jpg"), "-o", out}, {"photo.jpg", ".bmp .gif .png"}},
         {{"import", photo, mic, "-o", out}, {"import takes one file"}, Misuse},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
-        const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, c.Status);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-        for (const std::string& named : c.Named)
-            EXPECT_NE(run.Err.find(named), std::string::npos) << run.Err;
+        ExpectOneLineFailure(RunCli(c.Arguments), c.Status, c.Named);
         EXPECT_FALSE(std::filesystem::exists(out));
         EXPECT_FALSE(std::filesystem::exists(folder.path("photo.gr9")));
         EXPECT_FALSE(std::filesystem::exists(folder.path("shown.png")));

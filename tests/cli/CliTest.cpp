@@ -1,5 +1,7 @@
 // The command-line tool, run as a separate process on fixtures made here.
 #include "cli/CliRun.h"
+#include "support/CliFailure.h"
+#include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
 #include "palette/AtariPalette.h"
@@ -14,23 +16,6 @@
 
 namespace qw::test {
 namespace {
-
-constexpr std::uint8_t MicColors[4] = {0x00, 0x36, 0x84, 0xCA};
-constexpr int ScreenBytes = 7680;
-
-// A MIC file: 192 lines of 40 bytes, then the four colour registers.
-Bytes MicFile(std::uint32_t seed = 1)
-{
-    Bytes bytes = PatternBytes(ScreenBytes + std::size(MicColors), seed);
-    std::copy(std::begin(MicColors), std::end(MicColors), bytes.end() - std::size(MicColors));
-    return bytes;
-}
-
-// Colour register index of a picture column in a MIC file.
-int MicIndex(const Bytes& file, int column, int row)
-{
-    return file[row * 40 + column / 4] >> (6 - 2 * (column % 4)) & 3;
-}
 
 // Bit depth and colour type from a PNG file's header.
 std::pair<int, int> PngDepthAndColorType(const Bytes& png)
@@ -66,7 +51,7 @@ TEST_F(CliTest, InfoPrintsKindSizeAndRegistersOfAFreshOpen)
     EXPECT_EQ(alone.Out, "file: " + mic + "\n" + micBlock);
 
     // A GR9 file opened first must not leave its defaults to the next file.
-    Bytes gr9Bytes = PatternBytes(ScreenBytes, 2);
+    Bytes gr9Bytes = PatternBytes(MicScreenBytes, 2);
     gr9Bytes.insert(gr9Bytes.end(), {0x30, 0x02, 0x04, 0x06});
     const std::string gr9 = folder.write("gray.gr9", gr9Bytes);
     const CliRun both = RunCli({"info", gr9, mic});
@@ -109,7 +94,7 @@ TEST_F(CliTest, RenderShowsEveryColumnInThePaletteAsked)
         int wrong = 0;
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < 320; ++x) {
-                const std::uint8_t* rgb = c.Triples + 3 * MicColors[MicIndex(micBytes, x / 2, y)];
+                const std::uint8_t* rgb = c.Triples + 3 * MicRegisters[MicIndex(micBytes, x / 2, y)];
                 wrong += image.pixel(x, y) != qRgb(rgb[0], rgb[1], rgb[2]);
             }
         EXPECT_EQ(wrong, 0);
@@ -144,7 +129,7 @@ TEST_F(CliTest, ConvertWritesTheFormatOfTheOutputExtension)
     const CliRun gr9 = RunCli({"convert", mic, "-o", folder.path("copy.gr9")});
     EXPECT_EQ(gr9.Status, 0);
     EXPECT_EQ(gr9.Err, "quiltwork-cli: " + folder.path("copy.gr9") + ": the colours were matched to those GR9 can show\n");
-    EXPECT_EQ(ReadAll(folder.path("copy.gr9")).size(), ScreenBytes + 4);
+    EXPECT_EQ(ReadAll(folder.path("copy.gr9")).size(), MicScreenBytes + 4);
 
     EXPECT_EQ(RunCli({"render", mic, "-o", folder.path("render.png")}).Status, 0);
     EXPECT_EQ(RunCli({"convert", mic, "-o", folder.path("convert.png")}).Status, 0);
@@ -223,12 +208,7 @@ TEST_F(CliTest, FailuresExitWithOneLineNamingTheCauseAndWriteNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
         const std::set<std::string> before = FilesIn(folder.path(""));
-        const CliRun run = RunCli(c.Arguments);
-        EXPECT_EQ(run.Status, c.Status);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err.rfind("quiltwork-cli: ", 0), 0u) << run.Err;
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-        EXPECT_NE(run.Err.find(c.Named), std::string::npos) << run.Err;
+        ExpectOneLineFailure(RunCli(c.Arguments), c.Status, {c.Named});
         EXPECT_EQ(FilesIn(folder.path("")), before);
     }
 }

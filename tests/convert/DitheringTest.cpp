@@ -1,4 +1,5 @@
 #include "convert/Dithering.h"
+#include "support/Greys.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@ constexpr int Atkinson = 9;
 constexpr int ShiauFan5 = 11;
 
 const DitherKernel& KernelOf(int item) { return DitherKernels[item - 1]; }
-
-Color Grey(int level) { return MakeColor(level, level, level); }
 
 const std::vector<Color> BlackAndWhite = {Grey(0), Grey(255)};
 

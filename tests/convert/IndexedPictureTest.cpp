@@ -1,5 +1,6 @@
 #include "convert/IndexedPicture.h"
 #include "convert/PictureDamage.h"
+#include "support/Greys.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -184,8 +185,6 @@ Bytes WithCutSecondFrame(Bytes gif)
 }
 
 // ---- Shared fixtures --------------------------------------------------------
-
-Color Grey(int level) { return MakeColor(level, level, level); }
 
 // 256 entries, with the filler repeats of an exported palette.
 std::vector<Color> PaletteWithRepeats()

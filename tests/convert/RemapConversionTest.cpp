@@ -1,5 +1,6 @@
 #include "convert/RemapConversion.h"
 #include "support/BuiltInPalette.h"
+#include "support/Greys.h"
 #include "palette/AtariPalette.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@
 
 namespace qw::test {
 namespace {
-
-Color Grey(int level) { return MakeColor(level, level, level); }
 
 // Slots that are all `filler` except the listed ones.
 TargetSlots SlotsWith(Color filler, std::initializer_list<std::pair<int, Color>> set)

@@ -1,5 +1,6 @@
 #include "convert/TargetColors.h"
 #include "support/BuiltInPalette.h"
+#include "support/Greys.h"
 #include "palette/AtariPalette.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@ ColorPicture PictureOf(int width, int height, const std::vector<Color>& pixels)
     picture.pixels = pixels;
     return picture;
 }
-
-Color Grey(int level) { return MakeColor(level, level, level); }
 
 // ---- ColorList ----
 

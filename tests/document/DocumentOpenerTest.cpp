@@ -1,5 +1,6 @@
 #include "document/DocumentOpener.h"
 
+#include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,10 @@
 namespace qw::test {
 namespace {
 
-Bytes MicFile() { return PatternBytes(7684, 3); }
-
 TEST(OpenDocument, RecordsTakeTheSpareEntryAndAreNeverReused)
 {
     TempFolder folder;
-    const std::string mic = folder.write("a.mic", MicFile());
+    const std::string mic = folder.write("a.mic", MicFile(3));
     AppState state;
     NewImageState newImage;
     std::vector<OpenedPicture> open;
@@ -64,7 +63,7 @@ TEST(OpenDocument, FailuresSayWhatHappened)
 TEST(OpenDocument, ExtensionIsComparedInUpperCase)
 {
     TempFolder folder;
-    TestPicture picture = TestPicture::Open(folder.write("Mixed.Mic", MicFile()));
+    TestPicture picture = TestPicture::Open(folder.write("Mixed.Mic", MicFile(3)));
     ASSERT_TRUE(picture.ok());
     EXPECT_EQ(picture.doc().Type, PictureType::Mic);
 }
@@ -74,8 +73,8 @@ TEST(OpenDocument, AFileOpensOverTheDefaultsOfTheNewImageChoice)
     // Right after start the New Image dialog proposes a CIN picture, so a MIC
     // file keeps the CIN defaults in the register table it does not store.
     TempFolder folder;
-    TestPicture picture = TestPicture::Open(folder.write("a.mic", MicFile()));
-    const Bytes file = MicFile();
+    TestPicture picture = TestPicture::Open(folder.write("a.mic", MicFile(3)));
+    const Bytes file = MicFile(3);
     DocumentRecord& doc = picture.doc();
     EXPECT_TRUE(std::equal(doc.Colors1.begin(), doc.Colors1.begin() + 4, file.end() - 4));
     EXPECT_EQ(doc.Colors2[1], 0x10);

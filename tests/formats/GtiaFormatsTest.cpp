@@ -3,6 +3,7 @@
 #include "core/Render.h"
 #include "formats/PictureKinds.h"
 #include "support/LayerSpans.h"
+#include "support/LayoutFixture.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,7 @@ const Layout Layouts[] = {
 // The screen memory a reader should make of a file: bytes past its end stay zero.
 Layers Expected(const Layout& layout, const Bytes& file) { return ExpectedLayers(layout.Spans, file); }
 
-class GtiaLayoutTest : public ::testing::TestWithParam<Layout> {
-protected:
-    TestPicture open(const Bytes& bytes)
-    {
-        return TestPicture::Open(folder.write(std::string("picture") + GetParam().Extension, bytes));
-    }
-
-    TempFolder folder;
-};
+using GtiaLayoutTest = LayoutFixture<Layout>;
 
 TEST_P(GtiaLayoutTest, ReadsEachLayerFromItsPlaceWhateverTheLength)
 {

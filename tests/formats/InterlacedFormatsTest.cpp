@@ -2,6 +2,7 @@
 // two lines, which the readers split into the two layers and the writers join.
 #include "formats/PictureKinds.h"
 #include "support/LayerSpans.h"
+#include "support/LayoutFixture.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +49,7 @@ const Layout Layouts[] = {
 // The screen memory a reader should make of a file: bytes past its end stay zero.
 Layers Expected(const Layout& layout, const Bytes& file) { return ExpectedLayers(layout.lines(), file); }
 
-class InterlacedLayoutTest : public ::testing::TestWithParam<Layout> {
-protected:
-    TestPicture open(const Bytes& bytes, const std::string& stem = "picture")
-    {
-        return TestPicture::Open(folder.write(stem + GetParam().Extension, bytes));
-    }
-
-    TempFolder folder;
-};
+using InterlacedLayoutTest = LayoutFixture<Layout>;
 
 TEST_P(InterlacedLayoutTest, ReadsEachLineFromItsRecordWhateverTheLength)
 {

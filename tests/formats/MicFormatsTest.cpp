@@ -1,6 +1,7 @@
 #include "core/Render.h"
 #include "formats/PictureKinds.h"
 
+#include "support/PicFiles.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
@@ -161,26 +162,6 @@ TEST(G11Format, SaveEmptyFileRewritesOnlyTheFirstLayer)
 }
 
 // ---- PIC ----------------------------------------------------------------
-
-struct PicHeader {
-    int headerLength = 26;
-    int mode = 2;
-    int lineBytes = 40;
-    int lines = 192;
-};
-
-Bytes PicFile(const PicHeader& h, const Bytes& packed)
-{
-    Bytes file(std::max(22, h.headerLength + 1), 0);
-    const std::uint8_t header[] = {0xFF, 0x80, 0xC9, 0xC7, static_cast<std::uint8_t>(h.headerLength),
-                                   static_cast<std::uint8_t>(h.headerLength >> 8), 0, static_cast<std::uint8_t>(h.mode),
-                                   0, static_cast<std::uint8_t>(h.lineBytes >> 8), static_cast<std::uint8_t>(h.lineBytes),
-                                   static_cast<std::uint8_t>(h.lines >> 8), static_cast<std::uint8_t>(h.lines),
-                                   0x24, 0x46, 0x88, 0, 0x0E};
-    std::copy(std::begin(header), std::end(header), file.begin());
-    file.insert(file.end(), packed.begin(), packed.end());
-    return file;
-}
 
 // Literal records of at most 127 bytes each.
 Bytes Literals(const Bytes& data)

@@ -251,6 +251,9 @@ inline void Click(QWidget* target, QPoint position)
     SendMouse(target, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
+// A colour as the toolkit's widgets and images give it back.
+inline QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
 // A window's title as it is shown: the changed marker "[*]" as "*" while
 // the window's document has unsaved changes, otherwise nothing.
 inline QString ShownTitle(const QWidget* window)

@@ -9,6 +9,7 @@
 #include "core/PictureType.h"
 #include "formats/PictureKinds.h"
 #include "support/PckStreamBuilder.h"
+#include "support/PicFiles.h"
 #include "support/TestPicture.h"
 
 #include <algorithm>
@@ -78,30 +79,23 @@ inline Bytes WrittenFile(const PictureKind& kind)
 // counts; the two modes place the same stream differently.
 inline Bytes PicFile(std::uint8_t mode)
 {
-    Bytes file = {0xFF, 0x80, 0xC9, 0xC7, // magic
-                  26,   0,                // header length: the data starts at 27
-                  0,    mode, 0,
-                  0,    40,               // bytes per line
-                  0,    192,              // lines
-                  0x28, 0x46, 0x0A,       // COLOR0..COLOR2
-                  0,    0x94,             // COLBAK
-                  0,    0,    0,    0,
-                  0,    0,    0,    0,    0}; // up to the data
+    Bytes stream;
     const Bytes screen = test::PatternBytes(40 * 192, mode); // 7680 = 480 + 120 * 60: the records below fill it exactly
     auto literal = [&](std::size_t from, std::size_t count) {
         if (count < 128) {
-            file.push_back(static_cast<std::uint8_t>(0x80 + count));
+            stream.push_back(static_cast<std::uint8_t>(0x80 + count));
         } else {
-            file.insert(file.end(), {0x80, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)});
+            stream.insert(stream.end(), {0x80, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)});
         }
-        file.insert(file.end(), screen.begin() + static_cast<std::ptrdiff_t>(from),
-                    screen.begin() + static_cast<std::ptrdiff_t>(from + count));
+        stream.insert(stream.end(), screen.begin() + static_cast<std::ptrdiff_t>(from),
+                      screen.begin() + static_cast<std::ptrdiff_t>(from + count));
     };
     auto run = [&](std::uint8_t value, std::size_t count) {
         if (count < 128) {
-            file.insert(file.end(), {static_cast<std::uint8_t>(count), value});
+            stream.insert(stream.end(), {static_cast<std::uint8_t>(count), value});
         } else {
-            file.insert(file.end(), {0, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count), value});
+            stream.insert(stream.end(),
+                          {0, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count), value});
         }
     };
     literal(0, 300);
@@ -110,7 +104,9 @@ inline Bytes PicFile(std::uint8_t mode)
         literal(at, 30);
         run(screen[at], 30);
     }
-    return file;
+    test::PicHeader header;
+    header.mode = mode;
+    return test::PicFile(header, stream);
 }
 
 // A compressed RIP file (mode $10, 192 lines) whose stream mixes literals

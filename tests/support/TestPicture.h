@@ -7,6 +7,7 @@
 #include "document/DocumentOpener.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
+#include "support/PixelValues.h"
 
 #include <QTemporaryDir>
 
@@ -62,7 +63,7 @@ struct TestPicture {
     }
 
     // Pixel value of a picture column.
-    std::uint8_t value(int column, int row) const { return getPixel(*opened.Bitmap, 2 * column, row); }
+    std::uint8_t value(int column, int row) const { return ValueAt(*opened.Bitmap, column, row); }
 
     // Writes a pixel value into a picture column, with the colour it shows there.
     void setValue(int column, int row, std::uint8_t value)

@@ -28,7 +28,6 @@ namespace {
 constexpr std::array<int, 6> SourceValues = {0x94, 0x46, 0xC8, 0x1E, 0x47, 0x0A};
 
 Color SourceColor(int i) { return BuiltIn()[SourceValues[i]]; }
-QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 // 6 x 2 pixels: the six colours, then the same row reversed.
 QImage SixColourSource()

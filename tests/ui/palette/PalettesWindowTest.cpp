@@ -53,7 +53,6 @@ struct PalettesFixture : EditorFixture {
     static QPoint cellCentre(int column, int row) { return {17 * column + 8, 17 * row + 8}; }
 };
 
-QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 QColor PixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
 TEST(PalettesWindow, GridSizeAndCellsFollowThePictureKind)
