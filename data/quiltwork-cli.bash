@@ -34,7 +34,7 @@ _quiltwork_cli()
     local written='mic gr9 g10 g11 inp qwf raw mcp cin hip rip plm pzm png xex asm bmp gif'
     local options='-o --output --to --output-dir -j --jobs -q --quiet --indexed --palette --adjust --seed --rect
 -h --help --version --fit --dither --brightness --contrast --saturation --registers --registers2 --colors --colors2
---report'
+--report --compare'
     # The options that take a value, between spaces to match a word against.
     local valued=' -o --output --to --output-dir -j --jobs --palette --adjust --seed --rect --fit --dither
 --brightness --contrast --saturation --registers --registers2 --colors --colors2 '
@@ -42,13 +42,13 @@ _quiltwork_cli()
 
     case $prev in
         -o | --output) _quiltwork_cli_files "$written"; return ;;
-        --to) COMPREPLY=($(compgen -W "$written" -- "$cur")); return ;;
+        --to) COMPREPLY=($(compgen -W "$written best" -- "$cur")); return ;;
         --output-dir) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; return ;;
         --palette) _quiltwork_cli_files act; return ;;
         --fit) COMPREPLY=($(compgen -W 'crop fit fill' -- "$cur")); return ;;
         --dither)
             COMPREPLY=($(compgen -W 'none floyd-steinberg jarvis stucki burkes fan sierra3 sierra2 sierra-lite
-atkinson shiau-fan4 shiau-fan5' -- "$cur"))
+atkinson shiau-fan4 shiau-fan5 auto' -- "$cur"))
             return
             ;;
         --registers) COMPREPLY=($(compgen -W 'auto first' -- "$cur")); return ;;

@@ -1,5 +1,6 @@
 #include "cli/CliBatch.h"
 
+#include "cli/CliCompare.h"
 #include "cli/CliConversion.h"
 #include "cli/CliProgress.h"
 #include "cli/CliReport.h"
@@ -107,8 +108,10 @@ int RunBatch(const CliRequest& request, const Palette& palette)
 {
     const std::string& target = *request.TargetFormat; // "gr9" or ".gr9"
     const std::string dot = target.rfind('.', 0) == 0 ? "" : ".";
-    const std::optional<OutputFormat> format = FormatOfName("picture" + dot + target, request);
-    if (!format) {
+    const std::string extension = '.' + target.substr(dot.empty() ? 1 : 0);
+    // "best" leaves the format to each input's comparison of types.
+    const std::optional<OutputFormat> format = FormatOfName("picture" + extension, request);
+    if (!format && !NamesBestType("picture" + extension)) {
         ReportOnStderr("--to " + target + ": no picture format is written with this extension");
         return ExitUsage;
     }
@@ -119,13 +122,13 @@ int RunBatch(const CliRequest& request, const Palette& palette)
         return ExitFailure;
     }
 
-    const std::vector<PlannedFile> plan = PlanOutputs(request.Inputs, folder, format->extension());
+    const std::vector<PlannedFile> plan = PlanOutputs(request.Inputs, folder, format ? format->extension() : extension);
     ConversionQueue queue(plan.size());
     const auto work = [&] {
         for (std::size_t i = 0; queue.take(i);) {
             const PlannedFile& file = plan[i];
-            queue.finish(i, file.Failure.empty() ? ConvertFile(request, palette, file.Input, *format, file.Output)
-                                                 : Conversion{file.Failure, {}, {}});
+            queue.finish(i, file.Failure.empty() ? ConvertFile(request, palette, file.Input, format, file.Output)
+                                                 : Conversion{file.Failure, {}, {}, {}});
         }
     };
     std::vector<std::jthread> workers;

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "cli/CliBatch.h"
+#include "cli/CliCompare.h"
 #include "cli/CliConversion.h"
 #include "cli/CliOpening.h"
 #include "cli/CliRemap.h"
@@ -76,7 +77,7 @@ int RunInfo(const CliRequest& request, const Palette& palette)
     return status;
 }
 
-int RunSingle(const CliRequest& request, const Palette& palette, const OutputFormat& format)
+int RunSingle(const CliRequest& request, const Palette& palette, const std::optional<OutputFormat>& format)
 {
     const std::string& input = request.Inputs.front();
     const Conversion conversion = ConvertFile(request, palette, input, format, *request.Output);
@@ -91,16 +92,36 @@ int RunToNamedOutput(const CliRequest& request, const Palette& palette)
     const std::string& output = *request.Output;
     // For a PC picture the list of its target types says more than any
     // other complaint about the extension.
-    if (request.Action == Command::Convert && IsPcPictureName(input) && !RemapTargetOfName(output)) {
+    const bool best = request.Action == Command::Convert && NamesBestType(output);
+    if (request.Action == Command::Convert && IsPcPictureName(input) && !RemapTargetOfName(output) && !best) {
         ReportOnStderr(NoRemapTarget(input, output));
         return ExitFailure;
     }
+    if (best)
+        return RunSingle(request, palette, std::nullopt);
     const std::optional<OutputFormat> format = FormatOfName(output, request);
     if (!format) {
         ReportOnStderr(output + ": no picture format is written with this extension");
         return ExitUsage;
     }
     return RunSingle(request, palette, *format);
+}
+
+// convert --compare without an output: the comparison of each input.
+int RunComparisons(const CliRequest& request, const Palette& palette)
+{
+    int status = ExitSuccess;
+    for (const std::string& input : request.Inputs) {
+        const ComparedTypes compared = CompareTypesOf(request.Remap, palette, input);
+        if (!compared.Failure.empty()) {
+            ReportOnStderr(compared.Failure);
+            status = ExitFailure;
+            continue;
+        }
+        std::fputs(ComparisonTable(input, compared.Trials).c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return status;
 }
 
 } // namespace
@@ -114,9 +135,12 @@ int RunCommand(const CliRequest& request)
     }
     switch (request.Action) {
     case Command::Info: return RunInfo(request, palette);
-    case Command::Render: return RunSingle(request, palette, {OutputKind::Rendered});
-    case Command::Values: return RunSingle(request, palette, {OutputKind::Values});
-    case Command::Convert: return request.isBatch() ? RunBatch(request, palette) : RunToNamedOutput(request, palette);
+    case Command::Render: return RunSingle(request, palette, OutputFormat{OutputKind::Rendered});
+    case Command::Values: return RunSingle(request, palette, OutputFormat{OutputKind::Values});
+    case Command::Convert:
+        if (request.isBatch())
+            return RunBatch(request, palette);
+        return request.Output ? RunToNamedOutput(request, palette) : RunComparisons(request, palette);
     case Command::Import:
     case Command::Effect: return RunToNamedOutput(request, palette);
     case Command::Help: break;

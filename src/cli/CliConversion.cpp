@@ -1,5 +1,6 @@
 #include "cli/CliConversion.h"
 
+#include "cli/CliCompare.h"
 #include "cli/CliEffect.h"
 #include "cli/CliRemap.h"
 #include "cli/CliReport.h"
@@ -32,18 +33,36 @@ std::string NoRemapTarget(const std::string& input, const std::string& output)
 }
 
 Conversion ConvertFile(const CliRequest& request, const Palette& palette, const std::string& input,
-                       const OutputFormat& format, const std::string& output)
+                       const std::optional<OutputFormat>& format, const std::string& output)
 {
     Conversion conversion;
+    const bool pcInput = IsPcPictureName(input);
+    if (!format && !pcInput)
+        return {input + ": only a PC picture is converted to the type that comes closest (.best)", {}, {}, {}};
+    std::string written = output;
+    std::optional<OutputFormat> writtenFormat = format;
+    if (pcInput && (request.Remap.Compare || !format)) {
+        const ComparedTypes compared = CompareTypesOf(request.Remap, palette, input);
+        if (!compared.Failure.empty())
+            return {compared.Failure, {}, {}, {}};
+        if (request.Remap.Compare)
+            conversion.Comparison = ComparisonTable(input, compared.Trials);
+        if (!format) {
+            written = BestTypeOutput(output, compared.Trials.front().Type);
+            writtenFormat = FormatOfName(written, request);
+            conversion.Notes.push_back(input + ": the closest type is written: " + written);
+        }
+    }
+
     CliPicture picture;
-    conversion.Failure = OpenInput(request, palette, input, output, picture);
+    conversion.Failure = OpenInput(request, palette, input, written, picture);
     if (conversion.Failure.empty() && request.Effect)
         conversion.Failure = ApplyEffectRequest(*request.Effect, picture);
     // What of the input the picture does not keep, said once the output is written.
     if (conversion.Failure.empty() && !picture.Opened.Prepared.Note.empty())
         conversion.Notes.push_back(input + ": " + picture.Opened.Prepared.Note);
     if (conversion.Failure.empty())
-        conversion.Failure = WriteOutput(picture, format, output, conversion.Notes);
+        conversion.Failure = WriteOutput(picture, *writtenFormat, written, conversion.Notes);
     if (conversion.Failure.empty())
         conversion.Difference = picture.Difference;
     return conversion;
@@ -55,11 +74,15 @@ void PrintConversion(const CliRequest& request, const std::string& input, const 
         ReportOnStderr(conversion.Failure);
         return;
     }
+    if (!conversion.Comparison.empty()) {
+        std::fputs(conversion.Comparison.c_str(), stdout);
+        std::fflush(stdout);
+    }
     if (!request.Quiet)
         for (const std::string& note : conversion.Notes)
             ReportOnStderr(note);
     if (conversion.Difference) {
-        PrintDifference(input, *conversion.Difference);
+        PrintDifferences(input, *conversion.Difference);
         std::fflush(stdout);
     }
 }

@@ -1,19 +1,14 @@
 #include "cli/CliOpening.h"
 
 #include "cli/CliRemap.h"
+#include "cli/QuietStandardError.h"
 #include "convert/PictureImport.h"
 #include "document/DocumentImport.h"
 
 #include <QDir>
 
 #include <filesystem>
-
-#include <cstdio>
 #include <functional>
-#include <mutex>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qw::cli {
 namespace {
@@ -63,48 +58,6 @@ std::string FailureOf(const PreparedDocument& prepared, const std::string& fileN
     return fileName + ": cannot be opened";
 }
 
-// The toolkit's picture decoders, and the PNG library beneath them, print
-// their own complaints about a damaged file on standard error. The tool
-// reports each failure in one line of its own (through a copy of the
-// descriptor, CliReport), so descriptor 2 leads nowhere while any thread
-// decodes a file: the first to start points it away, the last to finish
-// points it back.
-class QuietStandardError {
-public:
-    QuietStandardError()
-    {
-        const std::lock_guard<std::mutex> lock(Guard);
-        if (Decoding++ > 0)
-            return;
-        std::fflush(stderr);
-        Saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere >= 0) {
-            dup2(nowhere, STDERR_FILENO);
-            close(nowhere);
-        }
-    }
-    ~QuietStandardError()
-    {
-        const std::lock_guard<std::mutex> lock(Guard);
-        if (--Decoding > 0)
-            return;
-        std::fflush(stderr);
-        if (Saved >= 0) {
-            dup2(Saved, STDERR_FILENO);
-            close(Saved);
-            Saved = -1;
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    static inline std::mutex Guard;
-    static inline int Decoding = 0; // threads decoding now
-    static inline int Saved = -1;   // descriptor 2 as it was before the first of them
-};
-
 // The road from a file to a prepared document, given a fresh state.
 using Road = std::function<PreparedDocument(AppState&, NewImageState&)>;
 
@@ -148,12 +101,12 @@ std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, C
 std::string OpenThroughRemap(const Palette& palette, const std::string& fileName, RemapTarget target,
                              const RemapSettings& settings, CliPicture& picture)
 {
-    RemappedSource source;
+    AdjustedSource source;
     std::string failure = Open(palette, fileName, picture, [&](AppState& state, NewImageState& newImage) {
         return RemapPcPicture(state, newImage, fileName, target, settings, source);
     });
     if (failure.empty() && settings.Report)
-        picture.Difference = ShownDifference(source, picture.bitmap());
+        picture.Difference = ShownDifferences(source, picture.bitmap());
     return failure;
 }
 

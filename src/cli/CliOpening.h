@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliRemap.h"
 #include "cli/CliRemapOptions.h"
 #include "convert/TargetColors.h"
 #include "document/AppState.h"
@@ -19,7 +20,7 @@ struct CliPicture {
     OpenedPicture Opened;
     // For a converted PC picture with --report: how far the picture as shown
     // lies from the source.
-    std::optional<double> Difference;
+    std::optional<Differences> Difference;
 
     AppState& state() { return *State; }
     Canvas canvas() { return State->canvas(Opened.Prepared.Index, *Opened.Bitmap); }

@@ -41,6 +41,14 @@ Commands:
                           on after a failing file. PC pictures among the inputs
                           are converted as above. On a terminal, standard error
                           shows how many inputs are done.
+  convert IN... --compare Convert each PC picture to every type above with the
+                          remap options given and the registers chosen
+                          automatically, and print per type, closest first:
+                          the viewing and mean ΔE (see --report), the dither
+                          and the time taken. With -o or --to it converts too.
+                          The output extension .best (-o photo.best, --to best)
+                          writes the type whose viewing ΔE is lowest, with its
+                          own extension (photo.raw); a note names the file.
   effect NAME[:P1[,P2[,P3[,P4]]]] IN -o OUT [--seed N] [--rect X,Y,W,H]
                           Apply an effect (listed below) to the whole picture,
                           or to the rectangle of --rect in picture columns and
@@ -86,7 +94,9 @@ Remap options (convert with a PC picture only):
                           top left corner unscaled, as the dialog starts.
   --dither NAME           none (the default), floyd-steinberg, jarvis, stucki,
                           burkes, fan, sierra3, sierra2, sierra-lite, atkinson,
-                          shiau-fan4, shiau-fan5.
+                          shiau-fan4, shiau-fan5, auto (each is tried, with the
+                          registers chosen for it, and the one whose result has
+                          the lowest viewing ΔE kept).
   --brightness N          -255 to 255, default 0.
   --contrast N            -100 to 100, default 0.
   --saturation N          -255 to 255, default 0.
@@ -108,10 +118,15 @@ Remap options (convert with a PC picture only):
                           they stand before --registers. Luminances are made
                           even except in G10.
   --colors2 V,V,...       The same for RAW's second strip.
-  --report                Print "IN: mean ΔE D" on standard output: the mean
-                          CIE76 colour difference (CIELAB, D65) between the
-                          adjusted picture as the conversion reads it and the
-                          result as the editor shows it, over the covered area.
+  --report                Print "IN: mean ΔE D, viewing ΔE V" on standard
+                          output: the mean CIE76 colour difference (CIELAB,
+                          D65) between the adjusted picture as the conversion
+                          reads it and the result as the editor shows it, over
+                          the covered area, pixel by pixel (D) and as seen from
+                          a normal viewing distance (V: both pictures blurred
+                          in linear light by a Gaussian of one picture column,
+                          so that a dither pattern counts as the colour it
+                          makes). With a dither the registers are chosen by V.
 
 Input files: .mic .pic .gr9 .g10 .g11 .inp .qwf .raw .mcp .cin .hip .rip .plm
 .apc .pzm .ilc, each opened as by the editor right after its start; PC pictures
@@ -228,6 +243,9 @@ std::string CheckCombination(const CliRequest& request, const std::string& comma
         break;
     case Command::Convert:
         if (!batchOption) {
+            // --compare alone prints the comparison of every file given.
+            if (request.Remap.Compare && !request.Output)
+                break;
             if (request.Inputs.size() != 1 || !request.Output)
                 return "convert takes one file and -o OUT, or files with --to EXT --output-dir DIR";
         } else if (request.Output || !request.TargetFormat || !request.OutputFolder) {

@@ -4,6 +4,7 @@
 #include "convert/ColorDifference.h"
 #include "convert/PictureImport.h"
 #include "convert/RegisterSearch.h"
+#include "convert/ViewingDifference.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
 
@@ -41,30 +42,31 @@ bool GivenCell(const RemapSettings& settings, RegisterCell cell)
 }
 
 // The automatic choice for the cells the settings leave open; the cells
-// they give keep their colours and the search works around them.
+// they give keep their colours and the search works around them. With
+// --dither auto the dither item is chosen with them.
 void ChooseOpenCells(RemapChoice& choice, const RemapSettings& settings, const ColorList& list,
-                     const RemappedSource& source, const AtariColors& palette)
+                     const AdjustedSource& source, const AtariColors& palette)
 {
     const RegisterValues given = RegistersOf(choice, list, palette);
     // The start state, which the option "first" would convert with, is also
     // weighed: on a dark photograph dithered, it can be the closest.
-    RegisterSearch search{choice.Target, choice.DitherItem, {}, {}, {given}};
+    RegisterSearch search{choice.Target, settings.DitherItem, {}, {}, {given}};
     for (const RegisterCell cell : ChoosableRegisters(choice.Target))
         if (GivenCell(settings, cell))
             (cell.Strip == 0 ? search.PinnedFirst : search.PinnedSecond)[cell.Cell] = RegisterAt(given, cell);
-    AssignRegisters(choice, ChooseRegisters(search, source.Adjusted, source.Covered, palette));
-}
-
-RemappedSource AdjustedSource(const QImage& source, RemapTarget target, const RemapSettings& settings)
-{
-    const FittedSource fitted = RemapSourcePart(source, settings.Fit, target);
-    return {ColorPictureFromImage(ApplyBCS(fitted.Picture, NeutralBrightness + settings.Brightness,
-                                           NeutralContrast + settings.Contrast,
-                                           NeutralSaturation + settings.Saturation)),
-            fitted.Covered};
+    const DitheredRegisters chosen = ChooseDitherAndRegisters(search, source.Adjusted, source.Covered, palette);
+    choice.DitherItem = chosen.DitherItem;
+    AssignRegisters(choice, chosen.Registers);
 }
 
 } // namespace
+
+SourceAdjustments AdjustmentsOf(const RemapSettings& settings)
+{
+    return {settings.Fit, NeutralBrightness + settings.Brightness, NeutralContrast + settings.Contrast,
+            NeutralSaturation + settings.Saturation};
+}
+
 
 std::optional<RemapTarget> RemapTargetOfName(const std::string& fileName)
 {
@@ -74,6 +76,8 @@ std::optional<RemapTarget> RemapTargetOfName(const std::string& fileName)
             return static_cast<RemapTarget>(i);
     return std::nullopt;
 }
+
+std::string RemapTargetExtension(RemapTarget target) { return TargetExtensions[static_cast<std::size_t>(target)]; }
 
 std::string RemapTargetExtensionList()
 {
@@ -87,11 +91,12 @@ std::string RemapTargetExtensionList()
 }
 
 RemapChoice RemapChoiceFor(RemapTarget target, const RemapSettings& settings, const ColorList& list,
-                           const RemappedSource& source, const AtariColors& palette)
+                           const AdjustedSource& source, const AtariColors& palette)
 {
+    const bool autoDither = settings.DitherItem == AutoDither;
     RemapChoice choice = InitialRemapChoice();
     choice.Target = target;
-    choice.DitherItem = settings.DitherItem;
+    choice.DitherItem = autoDither ? 0 : settings.DitherItem;
     AssignCells(choice.FirstStripSources, settings.FirstStrip);
     AssignCells(choice.SecondStripSources, settings.SecondStrip);
     HoldColors(choice.FirstStripFixed, settings.FirstColors);
@@ -99,11 +104,15 @@ RemapChoice RemapChoiceFor(RemapTarget target, const RemapSettings& settings, co
     ResetFixedCells(choice);
     if (settings.Registers == RegisterFill::Automatic)
         ChooseOpenCells(choice, settings, list, source, palette);
+    else if (autoDither)
+        choice.DitherItem = BestConversion(target, EveryDitherItem(), {RegistersOf(choice, list, palette)},
+                                           source.Adjusted, source.Covered, palette)
+                                .DitherItem;
     return choice;
 }
 
 PreparedDocument RemapPcPicture(AppState& state, NewImageState& newImage, const std::string& fileName,
-                                RemapTarget target, const RemapSettings& settings, RemappedSource& source)
+                                RemapTarget target, const RemapSettings& settings, AdjustedSource& source)
 {
     const PcPictureLoad loaded = LoadPcPicture(fileName);
     if (loaded.Picture.isNull()) {
@@ -114,21 +123,22 @@ PreparedDocument RemapPcPicture(AppState& state, NewImageState& newImage, const 
     }
     const AtariColors& palette = state.ThePalette.AtariPalette;
     const ColorList colors = ColorListOfImage(loaded.Picture);
-    source = AdjustedSource(loaded.Picture, target, settings);
+    source = AdjustSource(loaded.Picture, target, AdjustmentsOf(settings));
     const RemapChoice choice = RemapChoiceFor(target, settings, colors, source, palette);
     const RemapOutput output = RemapImage(choice, colors, source.Adjusted, source.Covered, palette);
     // The folder only decides the document's name, which no output here uses.
     return ImportRemapResult(state, newImage, output, fileName, QDir::currentPath().toStdString());
 }
 
-double ShownDifference(const RemappedSource& source, const PictureBitmap& shown)
+Differences ShownDifferences(const AdjustedSource& source, const PictureBitmap& shown)
 {
-    return MeanDeltaE(source.Adjusted, ShownColors(shown), source.Covered);
+    const ColorPicture colors = ShownColors(shown);
+    return {MeanDeltaE(source.Adjusted, colors, source.Covered), ViewingDeltaE(source.Adjusted, colors, source.Covered)};
 }
 
-void PrintDifference(const std::string& input, double difference)
+void PrintDifferences(const std::string& input, const Differences& differences)
 {
-    std::printf("%s: mean ΔE %.2f\n", input.c_str(), difference);
+    std::printf("%s: mean ΔE %.2f, viewing ΔE %.2f\n", input.c_str(), differences.PerPixel, differences.Viewing);
 }
 
 } // namespace qw::cli

@@ -22,6 +22,8 @@ constexpr std::array<const char*, RemapOptionCount> RemapOptionNames = {
     "--registers2", "--fit",       "--colors",   "--colors2",
 };
 constexpr const char* ReportOptionName = "--report";
+constexpr const char* CompareOptionName = "--compare";
+constexpr const char* AutoDitherName = "auto";
 
 // The three adjustments with the ranges of the dialog's number edits.
 struct AdjustmentOption {
@@ -131,7 +133,9 @@ std::optional<std::string>* RemapOptionSlot(RemapOptionTexts& texts, const std::
 
 bool* RemapFlagSlot(RemapOptionTexts& texts, const std::string& name)
 {
-    return name == ReportOptionName ? &texts.Report : nullptr;
+    if (name == ReportOptionName)
+        return &texts.Report;
+    return name == CompareOptionName ? &texts.Compare : nullptr;
 }
 
 std::string FirstRemapOptionGiven(const RemapOptionTexts& texts)
@@ -139,16 +143,19 @@ std::string FirstRemapOptionGiven(const RemapOptionTexts& texts)
     for (std::size_t i = 0; i < texts.Values.size(); ++i)
         if (texts.Values[i])
             return RemapOptionNames[i];
-    return texts.Report ? ReportOptionName : "";
+    if (texts.Report)
+        return ReportOptionName;
+    return texts.Compare ? CompareOptionName : "";
 }
 
 std::string ParseRemapOptions(const RemapOptionTexts& texts, RemapSettings& settings)
 {
     const auto& given = texts.Values;
     if (given[Dither]) {
-        const std::optional<int> item = WordIndex(DitherOptionNames, *given[Dither]);
+        const std::optional<int> item =
+            *given[Dither] == AutoDitherName ? AutoDither : WordIndex(DitherOptionNames, *given[Dither]);
         if (!item)
-            return Typed(Dither, *given[Dither]) + ": " + OneOf(DitherOptionNames);
+            return Typed(Dither, *given[Dither]) + ": " + OneOf(DitherOptionNames) + ", " + AutoDitherName;
         settings.DitherItem = *item;
     }
     for (const AdjustmentOption& adjustment : Adjustments) {
@@ -180,6 +187,7 @@ std::string ParseRemapOptions(const RemapOptionTexts& texts, RemapSettings& sett
         if (std::string problem = ParseColors(Colors2, *given[Colors2], settings.SecondColors); !problem.empty())
             return problem;
     settings.Report = texts.Report;
+    settings.Compare = texts.Compare;
     return {};
 }
 

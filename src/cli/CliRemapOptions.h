@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/Dithering.h"
+#include "convert/RegisterSearch.h"
 #include "convert/SourceFit.h"
 
 #include <array>
@@ -19,7 +20,7 @@ enum class RegisterFill { Automatic, FirstColors };
 // What a call chooses for the conversion of a PC picture, as the controls of
 // the remap dialog would hold it after the user set them.
 struct RemapSettings {
-    int DitherItem = 0; // index into the dither items; 0 is none
+    int DitherItem = 0; // index into the dither items; 0 is none; or AutoDither
     int Brightness = 0; // the number edits: -255..255
     int Contrast = 0;   //                    -100..100
     int Saturation = 0; //                    -255..255
@@ -32,7 +33,8 @@ struct RemapSettings {
     // stand before the indices.
     std::vector<std::uint8_t> FirstColors;
     std::vector<std::uint8_t> SecondColors;
-    bool Report = false; // print the mean colour difference of the result
+    bool Report = false;  // print the colour differences of the result
+    bool Compare = false; // print how close every type comes
 };
 
 inline constexpr int RemapOptionCount = 9;
@@ -41,6 +43,7 @@ inline constexpr int RemapOptionCount = 9;
 struct RemapOptionTexts {
     std::array<std::optional<std::string>, RemapOptionCount> Values;
     bool Report = false;
+    bool Compare = false;
 };
 
 // Where the value of a remap option goes, or nullptr when the name is no
@@ -58,7 +61,7 @@ std::string FirstRemapOptionGiven(const RemapOptionTexts& texts);
 // otherwise what is wrong.
 std::string ParseRemapOptions(const RemapOptionTexts& texts, RemapSettings& settings);
 
-// The names --dither takes, in the order of the dither items.
+// The names --dither takes, in the order of the dither items; "auto" besides.
 extern const std::array<const char*, DitherKernelCount + 1> DitherOptionNames;
 
 } // namespace qw::cli

@@ -35,16 +35,22 @@ constexpr double WhiteZ = 1.08883;
 
 } // namespace
 
-LabColor LabOf(Color color)
+double LinearLevel(int level) { return LinearLevels()[static_cast<std::size_t>(level)]; }
+
+LabColor LabOfLinear(double r, double g, double b)
 {
-    const auto& linear = LinearLevels();
-    const double r = linear[RedOf(color)], g = linear[GreenOf(color)], b = linear[BlueOf(color)];
     const double x = 0.4124564 * r + 0.3575761 * g + 0.1804375 * b;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
     const double z = 0.0193339 * r + 0.1191920 * g + 0.9503041 * b;
     const double fx = LabCurve(x / WhiteX), fy = LabCurve(y / WhiteY), fz = LabCurve(z / WhiteZ);
     return {static_cast<float>(116 * fy - 16), static_cast<float>(500 * (fx - fy)),
             static_cast<float>(200 * (fy - fz))};
+}
+
+LabColor LabOf(Color color)
+{
+    const auto& linear = LinearLevels();
+    return LabOfLinear(linear[RedOf(color)], linear[GreenOf(color)], linear[BlueOf(color)]);
 }
 
 const LabColor& LabCache::operator()(Color color)

@@ -24,6 +24,11 @@ struct LabColor {
 
 LabColor LabOf(Color color);
 
+// An sRGB level (0 to 255) as linear light, 0 to 1; and CIELAB of a colour
+// given in linear light, for colours that are mixes of others.
+double LinearLevel(int level);
+LabColor LabOfLinear(double red, double green, double blue);
+
 // CIELAB of the colours met so far: pictures repeat their colours, and
 // each conversion costs three cube roots.
 class LabCache {

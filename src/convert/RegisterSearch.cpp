@@ -4,6 +4,7 @@
 #include "convert/ConversionSample.h"
 #include "convert/KMeansRegisters.h"
 #include "convert/KeptRegisterValues.h"
+#include "convert/ViewingDifference.h"
 
 #include <algorithm>
 #include <array>
@@ -275,13 +276,13 @@ bool SameRegisters(const RegisterValues& a, const RegisterValues& b)
 double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValues& registers,
                             const ColorPicture& adjusted, const QRect& covered, const AtariColors& palette)
 {
-    const TargetSlots slotColors = TargetColors(type, registers, palette);
-    return MeanDeltaE(adjusted, ShownPicture(RemapWithSlots(type, ditherItem, slotColors, adjusted, covered)),
-                      covered);
+    const ColorPicture shown =
+        ShownPicture(RemapWithSlots(type, ditherItem, TargetColors(type, registers, palette), adjusted, covered));
+    return ditherItem == 0 ? MeanDeltaE(adjusted, shown, covered) : ViewingDeltaE(adjusted, shown, covered);
 }
 
-RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture& adjusted, const QRect& covered,
-                               const AtariColors& palette)
+std::vector<RegisterValues> RegisterCandidates(const RegisterSearch& search, const ColorPicture& adjusted,
+                                               const QRect& covered, const AtariColors& palette)
 {
     const RemapTarget type = search.Target;
     const ConversionSample sample = SampleConversion(type, adjusted, covered);
@@ -304,7 +305,7 @@ RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture&
     };
     const RegisterValues start = withGiven(KMeansRegisters(type, sample, palette));
     if (free.empty() || sample.Units.empty())
-        return start;
+        return {start};
 
     // Descents from the clustering's registers as they come and, where the
     // registers play different parts, in their best order; where the slots
@@ -312,11 +313,14 @@ RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture&
     // clustering of a more vivid source.
     Descent descent(type, sample, palette);
     std::vector<RegisterValues> candidates = {start};
-    const auto descendFrom = [&](RegisterValues registers) {
-        descent.run(free, registers);
+    const auto add = [&](const RegisterValues& registers) {
         if (std::none_of(candidates.begin(), candidates.end(),
                          [&](const RegisterValues& known) { return SameRegisters(known, registers); }))
             candidates.push_back(registers);
+    };
+    const auto descendFrom = [&](RegisterValues registers) {
+        descent.run(free, registers);
+        add(registers);
     };
     descendFrom(start);
     if (const RegisterValues ordered = descent.bestOrder(free, start); !SameRegisters(ordered, start))
@@ -330,24 +334,55 @@ RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture&
         if (std::all_of(free.begin(), free.end(), [&](RegisterCell cell) {
                 return std::binary_search(kept.begin(), kept.end(), RegisterAt(registers, cell));
             }))
-            candidates.push_back(registers);
+            add(registers);
     }
+    return candidates;
+}
 
-    // The sample stands for the conversion without its dithering and with
-    // its columns merged: the conversion itself, with the dither chosen,
-    // has the last word among the descents, their start and the caller's
-    // registers.
-    RegisterValues best = start;
+DitheredRegisters BestConversion(RemapTarget type, const std::vector<int>& ditherItems,
+                                 const std::vector<RegisterValues>& candidates, const ColorPicture& adjusted,
+                                 const QRect& covered, const AtariColors& palette)
+{
+    const bool viewing = ditherItems.size() > 1 || ditherItems.front() != 0;
+    DitheredRegisters best{ditherItems.front(), candidates.front()};
     double bestDifference = std::numeric_limits<double>::infinity();
-    for (const RegisterValues& candidate : candidates) {
-        const double difference =
-            ConversionDifference(type, search.DitherItem, candidate, adjusted, covered, palette);
-        if (difference < bestDifference) {
-            bestDifference = difference;
-            best = candidate;
+    for (const int ditherItem : ditherItems)
+        for (const RegisterValues& candidate : candidates) {
+            const ColorPicture shown = ShownPicture(
+                RemapWithSlots(type, ditherItem, TargetColors(type, candidate, palette), adjusted, covered));
+            const double difference =
+                viewing ? ViewingDeltaE(adjusted, shown, covered) : MeanDeltaE(adjusted, shown, covered);
+            if (difference < bestDifference) {
+                bestDifference = difference;
+                best = {ditherItem, candidate};
+            }
         }
-    }
     return best;
+}
+
+// The sample stands for the conversion without its dithering and with its
+// columns merged: the conversion itself, with the dither chosen, has the
+// last word among the descents, their start and the caller's registers.
+DitheredRegisters ChooseDitherAndRegisters(const RegisterSearch& search, const ColorPicture& adjusted,
+                                           const QRect& covered, const AtariColors& palette)
+{
+    const std::vector<int> items = search.DitherItem == AutoDither ? EveryDitherItem() : std::vector{search.DitherItem};
+    return BestConversion(search.Target, items, RegisterCandidates(search, adjusted, covered, palette), adjusted,
+                          covered, palette);
+}
+
+RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture& adjusted, const QRect& covered,
+                               const AtariColors& palette)
+{
+    return ChooseDitherAndRegisters(search, adjusted, covered, palette).Registers;
+}
+
+std::vector<int> EveryDitherItem()
+{
+    std::vector<int> items(DitherKernelCount + 1);
+    for (int i = 0; i <= DitherKernelCount; ++i)
+        items[static_cast<std::size_t>(i)] = i;
+    return items;
 }
 
 } // namespace qw

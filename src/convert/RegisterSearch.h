@@ -22,9 +22,13 @@ namespace qw {
 // with the dither chosen, decides among the results, the plain clustering
 // and the caller's own registers, none of which thus beats the choice. The
 // same source always gives the same registers.
+// A dither item that stands for "whichever looks closest": every item is
+// tried, and the one whose conversion is nearest from a viewing distance kept.
+inline constexpr int AutoDither = -1;
+
 struct RegisterSearch {
     RemapTarget Target = RemapTarget::Mic;
-    int DitherItem = 0;
+    int DitherItem = 0; // or AutoDither for ChooseDitherAndRegisters
     // Cells whose colour is given (bit 0 is cleared except in G10); the search
     // chooses only the others.
     RegisterOverrides PinnedFirst{};
@@ -43,10 +47,40 @@ struct RegisterSearch {
 RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture& adjusted, const QRect& covered,
                                const AtariColors& palette);
 
-// The mean difference of the picture as the editor shows the conversion
-// with these registers (ShownPicture) from the adjusted source, over the
-// covered area: what the final decision compares.
+// How far the picture as the editor shows the conversion with these
+// registers (ShownPicture) is from the adjusted source, over the covered
+// area, as the final decision judges it: without dithering pixel by pixel
+// (MeanDeltaE); with a dither as seen from a viewing distance
+// (ViewingDeltaE), which sees a dither pattern as the colour it makes.
 double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValues& registers,
                             const ColorPicture& adjusted, const QRect& covered, const AtariColors& palette);
+
+// The registers the final decision chooses among: the clustering's, the
+// descents' and the caller's own (AlsoTry), each once, the clustering's first.
+std::vector<RegisterValues> RegisterCandidates(const RegisterSearch& search, const ColorPicture& adjusted,
+                                               const QRect& covered, const AtariColors& palette);
+
+struct DitheredRegisters {
+    int DitherItem = 0;
+    RegisterValues Registers;
+};
+
+// The dither item and registers, of those given, whose conversion comes
+// closest to the adjusted source: judged as ConversionDifference does when
+// there is one dither item, and from a viewing distance when there are
+// several, so that dithering and not dithering are weighed alike. The first
+// of equals wins.
+DitheredRegisters BestConversion(RemapTarget type, const std::vector<int>& ditherItems,
+                                 const std::vector<RegisterValues>& candidates, const ColorPicture& adjusted,
+                                 const QRect& covered, const AtariColors& palette);
+
+// "None" and every dither kernel, in the order of DitherItemNames.
+std::vector<int> EveryDitherItem();
+
+// The registers ChooseRegisters gives with the search's dither item, or with
+// AutoDither the dither item and registers that BestConversion finds among
+// every item and the candidates.
+DitheredRegisters ChooseDitherAndRegisters(const RegisterSearch& search, const ColorPicture& adjusted,
+                                           const QRect& covered, const AtariColors& palette);
 
 } // namespace qw

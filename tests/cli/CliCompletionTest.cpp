@@ -95,7 +95,7 @@ TEST_F(CliCompletion, ItsListsAreThoseOfTheProgram)
         effects.insert(effect.cliName());
     EXPECT_EQ(complete({"effect", ""}), effects);
 
-    Words written = {"png"};
+    Words written = {"png", "best"}; // best: the type a PC picture comes closest in
     for (const PictureKind& kind : Kinds())
         written.insert(std::string(kind.SaveExtension).substr(1));
     for (const ExportFormatInfo& format : ExportFormats())

@@ -149,7 +149,7 @@ TEST_F(CliRemapTest, AutomaticRegistersAreTheDefault)
     const std::string output = folder.path("atari-stripes.mic");
     const CliRun run = RunCli({"convert", input, "-o", output, "--report"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, input + ": mean ΔE 0.00\n");
+    EXPECT_EQ(run.Out, input + ": mean ΔE 0.00, viewing ΔE 0.00\n");
     const Bytes mic = ReadAll(output);
     ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
     const std::array<int, 4> found = StripeIndexes(mic);
@@ -232,6 +232,12 @@ TEST_F(CliRemapTest, ReportPrintsALineForEachConvertedPcPicture)
     const double difference = std::stod(run.Out.substr(prefix.size()));
     EXPECT_GT(difference, 0);
     EXPECT_LT(difference, 40);
+    // From a viewing distance the smooth photograph's bands blur together.
+    const std::size_t viewing = run.Out.find(", viewing ΔE ");
+    ASSERT_NE(viewing, std::string::npos) << run.Out;
+    const double seen = std::stod(run.Out.substr(viewing + std::string(", viewing ΔE ").size()));
+    EXPECT_GT(seen, 0);
+    EXPECT_LT(seen, difference);
 }
 
 TEST_F(CliRemapTest, EachRemapOptionChangesTheConversion)
