@@ -1,16 +1,24 @@
-// The automatic register choice on photographs. The benchmarks time the
-// search for every type with registers to choose, without dithering and
-// with Floyd-Steinberg: each should take under 300 ms, so that the remap
-// dialog's "Best Colors" answers at once and a batch conversion stays quick.
+// The automatic register choice and the comparison of types on photographs.
+// The benchmarks time the search for every type with registers to choose,
+// without dithering and with Floyd-Steinberg: each should take under 300 ms,
+// so that the remap dialog's "Best Colors" answers at once and a batch
+// conversion stays quick. TryType times a type's whole trial (fit, search,
+// conversion, both measures), also under 300 ms; CompareTypes all eight
+// types at once, as --compare and the dialog's "Compare types" run them,
+// under a second.
 //
 // Run with --quality to print, instead, how close each way of choosing the
-// registers comes (mean CIE76 difference of the picture as the editor shows
-// it, over the fitted photograph): the dialog's start state, the plain
-// k-means clustering and the automatic choice (which weighs the start state
-// too, as the command line's default does). For MIC without dithering it
-// also prints the best that any four registers can do, found by trying every
-// choice on the search's sample: how far the search is from it, and how much
-// room any choice leaves below the clustering.
+// registers comes, by both measures of the picture as the editor shows it
+// over the fitted photograph: the mean CIE76 difference pixel by pixel and
+// the viewing difference (ViewingDeltaE). The ways are the dialog's start
+// state, the plain k-means clustering and the automatic choice (which weighs
+// the start state too, as the command line's default does). The automatic
+// choice is judged by the per-pixel measure without dithering and by the
+// viewing measure with a dither; by that measure it is never farther than
+// the others. For MIC without dithering it also prints the best that any
+// four registers can do, found by trying every choice on the search's
+// sample: how far the search is from it, and how much room any choice leaves
+// below the clustering.
 //
 // The photographs are those of the Debian package python3-skimage (or the
 // folder QW_PHOTO_DIR names); without them a made-up picture stands in.
@@ -20,6 +28,8 @@
 #include "convert/KMeansRegisters.h"
 #include "convert/KeptRegisterValues.h"
 #include "convert/RegisterSearch.h"
+#include "convert/TypeComparison.h"
+#include "convert/ViewingDifference.h"
 #include "document/AppState.h"
 #include "document/DocumentImport.h"
 
@@ -106,6 +116,20 @@ void SearchRegisters(benchmark::State& state, const Photo* photo, RemapTarget ty
         benchmark::DoNotOptimize(ChooseRegisters(search, fitted.Adjusted, fitted.Covered, palette.AtariPalette));
 }
 
+void TryOneType(benchmark::State& state, const Photo* photo, RemapTarget type)
+{
+    static const Palette palette;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TryType(photo->Image, type, {}, 0, palette.AtariPalette));
+}
+
+void CompareAllTypes(benchmark::State& state, const Photo* photo, int ditherItem)
+{
+    static const Palette palette;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompareTypes(photo->Image, {}, ditherItem, palette.AtariPalette));
+}
+
 // ---- The quality table ------------------------------------------------------
 
 // The picture as the editor shows it after the remap dialog's OK.
@@ -121,12 +145,19 @@ ColorPicture Shown(const RemapOutput& output)
     return ShownColors(bitmap);
 }
 
-double ShownDifference(const Fitted& fitted, RemapTarget type, int ditherItem, const RegisterValues& registers,
-                       const AtariColors& palette)
+// Both measures of the picture the editor shows for these registers.
+struct Measures {
+    double PerPixel = 0;
+    double Viewing = 0;
+};
+
+Measures ShownDifferences(const Fitted& fitted, RemapTarget type, int ditherItem, const RegisterValues& registers,
+                          const AtariColors& palette)
 {
     const RemapOutput output =
         RemapWithSlots(type, ditherItem, TargetColors(type, registers, palette), fitted.Adjusted, fitted.Covered);
-    return MeanDeltaE(fitted.Adjusted, Shown(output), fitted.Covered);
+    const ColorPicture shown = Shown(output);
+    return {MeanDeltaE(fitted.Adjusted, shown, fitted.Covered), ViewingDeltaE(fitted.Adjusted, shown, fitted.Covered)};
 }
 
 // The four MIC registers with which the sample, matched without dithering as
@@ -188,14 +219,14 @@ int PrintQualityTable()
 {
     const Palette palette;
     const AtariColors& colors = palette.AtariPalette;
-    std::printf("%-18s %-4s | %-29s | %-29s\n", "", "", "dither none", "dither Floyd-Steinberg");
-    std::printf("%-18s %-4s | %6s %6s %6s %4s %4s | %6s %6s %6s %4s %4s\n", "photograph", "type", "start", "kmeans",
-                "auto", "-st", "-km", "start", "kmeans", "auto", "-st", "-km");
+    std::printf("%-18s %-4s %-6s | %-13s | %-13s | %-13s | %-9s\n", "", "", "", "start", "k-means", "automatic",
+                "judged");
+    std::printf("%-18s %-4s %-6s | %6s %6s | %6s %6s | %6s %6s | %4s %4s\n", "photograph", "type", "dither", "pixel",
+                "view", "pixel", "view", "pixel", "view", "-st", "-km");
     for (const Photo& photo : Photos()) {
         const ColorList list = ColorListOfImage(photo.Image);
         for (const RemapTarget type : SearchedTypes) {
             const Fitted fitted = FitFor(photo.Image, type);
-            std::printf("%-18s %-4s |", photo.Name.c_str(), TypeNames[static_cast<int>(type)]);
             const RegisterValues kmeans =
                 KMeansRegisters(type, SampleConversion(type, fitted.Adjusted, fitted.Covered), colors);
             for (const int dither : {0, FloydSteinberg}) {
@@ -204,26 +235,33 @@ int PrintQualityTable()
                 start.DitherItem = dither;
                 ResetFixedCells(start);
                 const RegisterValues startRegisters = RegistersOf(start, list, colors);
-                const double startDifference = ShownDifference(fitted, type, dither, startRegisters, colors);
-                const double kmeansDifference = ShownDifference(fitted, type, dither, kmeans, colors);
                 const RegisterValues chosen =
                     ChooseRegisters({type, dither, {}, {}, {startRegisters}}, fitted.Adjusted, fitted.Covered, colors);
-                const double autoDifference = ShownDifference(fitted, type, dither, chosen, colors);
-                std::printf(" %6.2f %6.2f %6.2f %3.0f%% %3.0f%% |", startDifference, kmeansDifference, autoDifference,
-                            100 * (1 - autoDifference / startDifference),
-                            100 * (1 - autoDifference / kmeansDifference));
+                const Measures startMeasures = ShownDifferences(fitted, type, dither, startRegisters, colors);
+                const Measures kmeansMeasures = ShownDifferences(fitted, type, dither, kmeans, colors);
+                const Measures autoMeasures = ShownDifferences(fitted, type, dither, chosen, colors);
+                // The measure the choice is judged by: per pixel without dithering, viewing with.
+                const auto judged = [dither](const Measures& m) { return dither == 0 ? m.PerPixel : m.Viewing; };
+                std::printf("%-18s %-4s %-6s | %6.2f %6.2f | %6.2f %6.2f | %6.2f %6.2f | %3.0f%% %3.0f%%",
+                            photo.Name.c_str(), TypeNames[static_cast<int>(type)], dither == 0 ? "none" : "fs",
+                            startMeasures.PerPixel, startMeasures.Viewing, kmeansMeasures.PerPixel,
+                            kmeansMeasures.Viewing, autoMeasures.PerPixel, autoMeasures.Viewing,
+                            100 * (1 - judged(autoMeasures) / judged(startMeasures)),
+                            100 * (1 - judged(autoMeasures) / judged(kmeansMeasures)));
+                if (type == RemapTarget::Mic && dither == 0) {
+                    const double best =
+                        ShownDifferences(fitted, type, 0, BestMicRegisters(fitted, colors), colors).PerPixel;
+                    std::printf(" | best of all choices: %.2f (%.0f%% below k-means)", best,
+                                100 * (1 - best / kmeansMeasures.PerPixel));
+                }
+                std::printf("\n");
+                std::fflush(stdout);
             }
-            if (type == RemapTarget::Mic) {
-                const double best = ShownDifference(fitted, type, 0, BestMicRegisters(fitted, colors), colors);
-                std::printf(" best of all choices, dither none: %.2f (%.0f%% below k-means)", best,
-                            100 * (1 - best / ShownDifference(fitted, type, 0, kmeans, colors)));
-            }
-            std::printf("\n");
-            std::fflush(stdout);
         }
     }
-    std::printf("-st, -km: how much lower the automatic choice's difference is than the start state's and "
-                "the k-means clustering's.\n");
+    std::printf("pixel, view: mean CIE76 ΔE pixel by pixel and from a viewing distance. -st, -km: how much lower "
+                "the automatic choice's difference is than the start state's and the k-means clustering's, by the "
+                "measure it is judged by (pixel without dithering, view with).\n");
     return 0;
 }
 
@@ -244,6 +282,19 @@ int main(int argc, char** argv)
                                                  .c_str(),
                                              qw::SearchRegisters, &photo, type, dither)
                     ->Unit(benchmark::kMillisecond);
+    for (const qw::Photo& photo : qw::Photos()) {
+        for (int type = 0; type < qw::RemapTargetCount; ++type)
+            benchmark::RegisterBenchmark(
+                (std::string("TryType/") + photo.Name + "/" + qw::TypeNames[type]).c_str(), qw::TryOneType, &photo,
+                static_cast<qw::RemapTarget>(type))
+                ->Unit(benchmark::kMillisecond);
+        for (const int dither : {0, qw::AutoDither})
+            benchmark::RegisterBenchmark(
+                (std::string("CompareTypes/") + photo.Name + (dither == 0 ? "/none" : "/auto")).c_str(),
+                qw::CompareAllTypes, &photo, dither)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

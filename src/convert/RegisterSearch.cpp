@@ -343,15 +343,16 @@ DitheredRegisters BestConversion(RemapTarget type, const std::vector<int>& dithe
                                  const std::vector<RegisterValues>& candidates, const ColorPicture& adjusted,
                                  const QRect& covered, const AtariColors& palette)
 {
-    const bool viewing = ditherItems.size() > 1 || ditherItems.front() != 0;
+    const std::optional<ViewedSource> viewed =
+        ditherItems.size() > 1 || ditherItems.front() != 0 ? std::optional<ViewedSource>(std::in_place, adjusted, covered)
+                                                           : std::nullopt;
     DitheredRegisters best{ditherItems.front(), candidates.front()};
     double bestDifference = std::numeric_limits<double>::infinity();
     for (const int ditherItem : ditherItems)
         for (const RegisterValues& candidate : candidates) {
             const ColorPicture shown = ShownPicture(
                 RemapWithSlots(type, ditherItem, TargetColors(type, candidate, palette), adjusted, covered));
-            const double difference =
-                viewing ? ViewingDeltaE(adjusted, shown, covered) : MeanDeltaE(adjusted, shown, covered);
+            const double difference = viewed ? viewed->differenceFrom(shown) : MeanDeltaE(adjusted, shown, covered);
             if (difference < bestDifference) {
                 bestDifference = difference;
                 best = {ditherItem, candidate};

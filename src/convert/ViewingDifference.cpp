@@ -88,6 +88,25 @@ void Blur(LinearPicture& picture)
     }
 }
 
+// CIELAB of a picture's area as seen from the viewing distance.
+std::vector<LabColor> SeenArea(const ColorPicture& picture, const QRect& area)
+{
+    LinearPicture linear = LinearArea(picture, area);
+    Blur(linear);
+    std::vector<LabColor> seen(linear.Channels[0].size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        seen[i] = LabOfLinear(linear.Channels[0][i], linear.Channels[1][i], linear.Channels[2][i]);
+    return seen;
+}
+
+double MeanDifference(const std::vector<LabColor>& first, const std::vector<LabColor>& second)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        sum += DeltaE(first[i], second[i]);
+    return first.empty() ? 0 : sum / static_cast<double>(first.size());
+}
+
 } // namespace
 
 double ViewingDeltaE(const ColorPicture& source, const ColorPicture& shown, const QRect& area)
@@ -96,16 +115,23 @@ double ViewingDeltaE(const ColorPicture& source, const ColorPicture& shown, cons
         area.intersected(QRect(0, 0, source.width, source.height)).intersected(QRect(0, 0, shown.width, shown.height));
     if (measured.isEmpty())
         return 0;
-    LinearPicture seenSource = LinearArea(source, measured);
-    LinearPicture seenShown = LinearArea(shown, measured);
-    Blur(seenSource);
-    Blur(seenShown);
-    double sum = 0;
-    const std::size_t count = seenSource.Channels[0].size();
-    for (std::size_t i = 0; i < count; ++i)
-        sum += DeltaE(LabOfLinear(seenSource.Channels[0][i], seenSource.Channels[1][i], seenSource.Channels[2][i]),
-                      LabOfLinear(seenShown.Channels[0][i], seenShown.Channels[1][i], seenShown.Channels[2][i]));
-    return sum / static_cast<double>(count);
+    return MeanDifference(SeenArea(source, measured), SeenArea(shown, measured));
+}
+
+ViewedSource::ViewedSource(const ColorPicture& source, const QRect& area)
+    : source_(source), area_(area.intersected(QRect(0, 0, source.width, source.height)))
+{
+    if (!area_.isEmpty())
+        seen_ = SeenArea(source, area_);
+}
+
+double ViewedSource::differenceFrom(const ColorPicture& shown) const
+{
+    // A picture that does not cover the whole area is measured over less,
+    // which the source must be blurred for anew.
+    if (!QRect(0, 0, shown.width, shown.height).contains(area_))
+        return ViewingDeltaE(source_, shown, area_);
+    return MeanDifference(seen_, SeenArea(shown, area_));
 }
 
 } // namespace qw

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "convert/ColorDifference.h"
 #include "convert/Dithering.h"
 
 #include <QRect>
+
+#include <vector>
 
 namespace qw {
 
@@ -25,5 +28,20 @@ namespace qw {
 // weights are taken over the pixels inside), so a margin does not bleed into
 // the picture. The area is cut to what both pictures have; nothing left gives 0.
 double ViewingDeltaE(const ColorPicture& source, const ColorPicture& shown, const QRect& area);
+
+// A source as seen from the viewing distance, over an area, for measuring
+// several pictures against it (each candidate of a search) without blurring
+// it again each time. Measures as ViewingDeltaE does.
+class ViewedSource {
+public:
+    ViewedSource(const ColorPicture& source, const QRect& area);
+
+    double differenceFrom(const ColorPicture& shown) const;
+
+private:
+    const ColorPicture& source_;
+    QRect area_; // cut to the source
+    std::vector<LabColor> seen_;
+};
 
 } // namespace qw
