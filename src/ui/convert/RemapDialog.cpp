@@ -5,6 +5,8 @@
 #include "ui/ClickableImage.h"
 #include "ui/convert/RemapDialogAdjustments.h"
 #include "ui/convert/RemapDialogSwatches.h"
+#include "ui/convert/RemapTypeNames.h"
+#include "ui/convert/TypeComparisonView.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QVBoxLayout>
@@ -23,11 +26,6 @@
 
 namespace qw {
 namespace {
-
-constexpr std::array<const char*, RemapTargetCount> FileTypeNames = {
-    "MIC (4 colors)",  "INP (9 colors)",  "G10 (9 colors)",   "RAW (16 colors)",
-    "HIP (30 colors)", "CIN (64 colors)", "RIP (144 colors)", "PZM (256 colors)",
-};
 
 constexpr int RefreshDelayMs = 1000;
 
@@ -109,7 +107,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     }
 
     fileTypes_ = new QButtonGroup(this);
-    QGroupBox* fileTypeGroup = MakeChoiceGroup(" File type ", "FileType", FileTypeNames, 1, fileTypes_, this);
+    QGroupBox* fileTypeGroup = MakeChoiceGroup(" File type ", "FileType", RemapTypeNames, 1, fileTypes_, this);
     connect(fileTypes_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked)
             return;
@@ -123,6 +121,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
             return;
         fit_ = static_cast<SourceFit>(id);
         fitChosen();
+        CompareAgain();
     });
     dithers_ = new QButtonGroup(this);
     QGroupBox* ditherGroup = MakeChoiceGroup("Dither", "Dither", DitherItemNames, 2, dithers_, this);
@@ -131,6 +130,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
             return;
         choice_.DitherItem = id;
         refreshPreview();
+        CompareAgain();
     });
 
     auto* adjustmentRows = new QWidget(this);
@@ -145,6 +145,15 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(RefreshDelayMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { refreshPreview(); });
+
+    comparison_ = new TypeComparisonView(this);
+    comparison_->TypeChosen = [this](RemapTarget type) {
+        fileTypes_->button(static_cast<int>(type))->setChecked(true);
+    };
+    auto* compare = new QPushButton("Compare types", this);
+    compare->setObjectName("CompareTypes");
+    compare->setToolTip("Convert the picture to every type and see which comes closest");
+    connect(compare, &QPushButton::clicked, this, &RemapDialog::compareTypes);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OK");
@@ -184,6 +193,7 @@ RemapDialog::RemapDialog(QWidget* parent) : QDialog(parent)
     colours->addStretch();
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(compare);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -254,6 +264,7 @@ void RemapDialog::done(int result)
         DropColorSearch();
     }
     refreshTimer_.stop();
+    comparison_->close();
     QDialog::done(result);
 }
 
@@ -393,6 +404,50 @@ void RemapDialog::restoreFirstColors()
     Convert();
 }
 
+void RemapDialog::compareTypes()
+{
+    if (comparison_->isVisible()) {
+        comparison_->raise();
+        return;
+    }
+    PlaceComparison();
+    comparison_->compare(ComparisonRequest());
+}
+
+void RemapDialog::PlaceComparison()
+{
+    // The window covers the pictures, whose conversions it shows itself,
+    // and leaves the choices, the adjustments and OK in sight: its right
+    // edge on the dialog's, its bottom on the pictures', within the screen.
+    // Its frame is taken to be like the dialog's: its own is not known
+    // before it is first shown.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QRect place({}, comparison_->sizeHint().grownBy(frame));
+    place.moveBottomRight(
+        {frameGeometry().right(), previewLabel_->mapToGlobal(QPoint(0, previewLabel_->height())).y()});
+    const QRect screenArea = screen()->availableGeometry();
+    place.moveRight(std::min(place.right(), screenArea.right()));
+    place.moveBottom(std::min(place.bottom(), screenArea.bottom()));
+    place.moveLeft(std::max(place.left(), screenArea.left()));
+    place.moveTop(std::max(place.top(), screenArea.top()));
+    comparison_->setGeometry(place.marginsRemoved(frame));
+}
+
+void RemapDialog::CompareAgain()
+{
+    if (comparison_->isVisible())
+        comparison_->compare(ComparisonRequest());
+}
+
+TypeComparisonRequest RemapDialog::ComparisonRequest() const
+{
+    return {source_,
+            {fit_, brightness_->position(), contrast_->position(), saturation_->position()},
+            choice_.DitherItem,
+            palette_};
+}
+
 void RemapDialog::UpdateRegisterButtons()
 {
     const bool choosable = !ChoosableRegisters(choice_.Target).empty();
@@ -410,6 +465,7 @@ void RemapDialog::AdjustSource()
 void RemapDialog::adjustmentsChanged()
 {
     AdjustSource();
+    CompareAgain();
     // The conversion waits until the adjusting pauses; further moves meanwhile
     // do not put it off again.
     if (!refreshTimer_.isActive())

@@ -18,6 +18,8 @@ namespace qw {
 
 class AdjustmentGroup;
 class ClickableImage;
+class TypeComparisonView;
+struct TypeComparisonRequest;
 
 // Remap Colors: the user picks the Atari picture type for a PC picture,
 // assigns source colours to the type's registers, chooses a dithering and
@@ -30,6 +32,9 @@ class ClickableImage;
 // While they stay automatic, a new type, dither, fit or adjustment chooses
 // them again; assigning a colour by hand or "First Colors" ends that. The
 // type, dither, fit and adjustments carry over from one showing to the next.
+//
+// "Compare types" opens a window beside it that converts the source to every
+// type with the settings as they are, and compares again when they change.
 class RemapDialog : public QDialog {
     Q_OBJECT
 
@@ -55,6 +60,8 @@ public:
     // Waits for the register search under way and takes its answer, as OK
     // does: the picture handed over is the one the search was started for.
     void finishColorSearch();
+    // The "Compare types" window; finish() there waits for its conversions.
+    TypeComparisonView& typeComparison() { return *comparison_; }
 
     void done(int result) override;
 
@@ -83,6 +90,12 @@ private:
     void ColorSearchEnded();
     // "First Colors": the registers take the source's first colours again.
     void restoreFirstColors();
+    // "Compare types": the window shows the conversions of the settings as
+    // they are; while it is open, a change of them starts them again.
+    void compareTypes();
+    void PlaceComparison();
+    void CompareAgain();
+    TypeComparisonRequest ComparisonRequest() const;
     void UpdateRegisterButtons();
     void adjustmentsChanged();
     void chooseStripCell(int strip, int cell);
@@ -106,6 +119,7 @@ private:
     AdjustmentGroup* brightness_;
     AdjustmentGroup* contrast_;
     AdjustmentGroup* saturation_;
+    TypeComparisonView* comparison_;
     QTimer refreshTimer_;
 
     AtariColors palette_{};

@@ -1,5 +1,6 @@
 #include "support/BuiltInPalette.h"
 #include "support/GuiTest.h"
+#include "ui/convert/RemapDialogItems.h"
 
 #include "ui/convert/RemapDialog.h"
 #include "ui/ClickableImage.h"
@@ -93,21 +94,8 @@ struct RemapFixture {
     QSpinBox* edit(const QString& name) const { return dialog->findChild<QSpinBox*>(name + "Edit"); }
     QColor face() const { return dialog->palette().color(QPalette::Button); }
 
-    QRadioButton* item(const QString& text) const
-    {
-        for (QRadioButton* button : dialog->findChildren<QRadioButton*>())
-            if (button->text() == text)
-                return button;
-        ADD_FAILURE() << "no item " << text.toStdString();
-        return nullptr;
-    }
-
-    // Clicks the item's round indicator: a click beside its text would miss.
-    void choose(const QString& text) const
-    {
-        QRadioButton* button = item(text);
-        QTest::mouseClick(button, Qt::LeftButton, {}, {6, button->height() / 2});
-    }
+    QRadioButton* item(const QString& text) const { return DialogItem(*dialog, text); }
+    void choose(const QString& text) const { ChooseDialogItem(*dialog, text); }
     static void click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
 
     static void hover(QWidget* widget, QPoint at)
