@@ -7,6 +7,7 @@
 #include "convert/PictureImport.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace qw::cli {
 namespace {
@@ -49,6 +50,12 @@ Conversion ConvertFile(const CliRequest& request, const Palette& palette, const 
             conversion.Comparison = ComparisonTable(input, compared.Trials);
         if (!format) {
             written = BestTypeOutput(output, compared.Trials.front().Type);
+            // The user named NAME.best, not this file: one already there may
+            // be their work, and is not written over.
+            std::error_code error;
+            if (std::filesystem::exists(written, error) || error)
+                return {input + ": " + written + " already exists; .best writes no file over one it was not named",
+                        {}, {}, {}};
             writtenFormat = FormatOfName(written, request);
             conversion.Notes.push_back(input + ": the closest type is written: " + written);
         }

@@ -48,7 +48,8 @@ Commands:
                           and the time taken. With -o or --to it converts too.
                           The output extension .best (-o photo.best, --to best)
                           writes the type whose viewing ΔE is lowest, with its
-                          own extension (photo.raw); a note names the file.
+                          own extension (photo.raw), but never over a file
+                          already there; a note names the file.
   effect NAME[:P1[,P2[,P3[,P4]]]] IN -o OUT [--seed N] [--rect X,Y,W,H]
                           Apply an effect (listed below) to the whole picture,
                           or to the rectangle of --rect in picture columns and

@@ -100,6 +100,13 @@ TEST_F(CliCompareTest, BestWritesTheTypeThatComesClosest)
     EXPECT_NE(single.Err.find("single" + extension), std::string::npos) << single.Err;
     EXPECT_NEAR(ViewingDifference(single), best.Viewing, 0.005);
 
+    // A file of that name that the user did not name is never written over.
+    const Bytes written = ReadAll(folder.path("single" + extension));
+    const CliRun again = RunCli({"convert", photo, "-o", folder.path("single.best")});
+    EXPECT_EQ(again.Status, 1);
+    EXPECT_NE(again.Err.find("already exists"), std::string::npos) << again.Err;
+    EXPECT_EQ(ReadAll(folder.path("single" + extension)), written);
+
     // In a batch an Atari picture has no best type: it fails, the photograph
     // is still written.
     std::filesystem::create_directory(folder.path("out"));
