@@ -9,7 +9,8 @@
 namespace qw {
 namespace {
 
-// Dab points in Atari pixel widths (x) and rows (y), in the order they are painted.
+// Dab points in Atari pixels, in the order they are painted: each shape is
+// solid, every point touching the centre or another point of it.
 constexpr QPoint Point[] = {{0, 0}};
 constexpr QPoint Cross[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr QPoint Diamond[] = {{0, 0},  {-1, 0}, {-2, 0}, {1, 0},   {2, 0},  {0, -1}, {0, -2},
@@ -55,9 +56,13 @@ template <typename Plot> void EllipsePass(long long a, long long b, Plot plot)
 
 void BrushDab(Canvas& canvas, QPoint at, int brushSize)
 {
-    const int step = canvas.Doc.PixelWidth;
+    // One step is one Atari pixel: a picture column is two bitmap pixels, so
+    // a wide pixel spans two columns. Smaller steps would only repaint the
+    // same pixel, larger ones would leave its neighbours out of the dab.
+    const int columns = std::max(1, canvas.Doc.PixelWidth / 2);
+    const int rows = std::max(1, canvas.Doc.PixelHeight);
     for (const QPoint offset : DabShape(brushSize))
-        PlotPixel(canvas, at.x() + offset.x() * step, at.y() + offset.y());
+        PlotPixel(canvas, at.x() + offset.x() * columns, at.y() + offset.y() * rows);
 }
 
 void DrawLine(Canvas& canvas, QPoint from, QPoint to, int brushSize)

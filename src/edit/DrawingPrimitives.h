@@ -12,8 +12,9 @@ namespace qw {
 // may run past the picture's edges.
 
 // One dab of brush size 1, 2 or 3 centred on a picture column and row: a
-// point, a cross or a diamond of 13 points. Horizontal steps are one Atari
-// pixel width (the record's PixelWidth in columns), vertical steps one row.
+// point, a plus of one Atari pixel each side or a filled diamond of 13 Atari
+// pixels. Steps are whole Atari pixels of the kind (two columns for the
+// 80-pixel-wide kinds, two rows too for PLM), so a dab never leaves a gap.
 // Any other size paints nothing.
 void BrushDab(Canvas& canvas, QPoint at, int brushSize);
 

@@ -12,7 +12,7 @@ ChangedArea PaintBrush::move(Canvas& canvas, QPoint to)
     // The dabs reach brush-size Atari pixels around the line, and a pixel of
     // two layers may cover the column beside it or the row below.
     const int columns = tools_.BrushSize * canvas.Doc.PixelWidth + 2;
-    const int rows = tools_.BrushSize + 2;
+    const int rows = tools_.BrushSize * canvas.Doc.PixelHeight + 2;
     const QRect segment = QRect(last_, to).normalized().adjusted(-columns, -rows, columns, rows);
     last_ = to;
     return QRect(segment.x() * 2, segment.y(), segment.width() * 2, segment.height());

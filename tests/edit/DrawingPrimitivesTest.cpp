@@ -3,6 +3,7 @@
 #include "edit/DrawingPrimitives.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace qw::test {
 namespace {
@@ -29,22 +30,52 @@ TEST_P(Drawing, PaintsExactlyTheWorkedOutColumns)
 
 std::string CaseName(const testing::TestParamInfo<DrawCase>& info) { return info.param.name; }
 
-// Brush dabs centred on (10, 10). MIC's Atari pixel is one column but its
-// pixel width value is 2, so the dab steps two columns sideways.
+// The columns first to last of each listed row: a solid shape, row by row.
+struct Run {
+    int row, first, last;
+};
+Points Runs(std::initializer_list<Run> runs)
+{
+    Points points;
+    for (const Run& run : runs)
+        for (int x = run.first; x <= run.last; ++x)
+            points.emplace(x, run.row);
+    return points;
+}
+
+// Brush dabs centred on (10, 10), in steps of one Atari pixel: one column for
+// MIC, a pair of columns for GR9, a 2 x 2 block for PLM.
 INSTANTIATE_TEST_SUITE_P(
     BrushDab, Drawing,
     testing::Values(
         DrawCase{"size1", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 1); }, {{10, 10}}},
-        DrawCase{"size2_cross", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
-                 {{8, 10}, {10, 10}, {12, 10}, {10, 9}, {10, 11}}},
+        DrawCase{"size2_plus", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
+                 Runs({{9, 10, 10}, {10, 9, 11}, {11, 10, 10}})},
         DrawCase{"size3_diamond", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 3); },
-                 {{6, 10}, {8, 10}, {10, 10}, {12, 10}, {14, 10}, {10, 8}, {10, 9}, {10, 11}, {10, 12},
-                  {8, 9}, {12, 9}, {8, 11}, {12, 11}}},
-        // GR9: four-column steps, and every point paints its pair of columns.
+                 Runs({{8, 10, 10}, {9, 9, 11}, {10, 8, 12}, {11, 9, 11}, {12, 10, 10}})},
         DrawCase{"gr9_size2", PictureType::Gr9, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
-                 {{6, 10}, {7, 10}, {10, 10}, {11, 10}, {14, 10}, {15, 10}, {10, 9}, {11, 9}, {10, 11}, {11, 11}}},
+                 Runs({{9, 10, 11}, {10, 8, 13}, {11, 10, 11}})},
+        DrawCase{"gr9_size3", PictureType::Gr9, [](Canvas& c) { BrushDab(c, {10, 10}, 3); },
+                 Runs({{8, 10, 11}, {9, 8, 13}, {10, 6, 15}, {11, 8, 13}, {12, 10, 11}})},
+        DrawCase{"plm_size2_blocks", PictureType::Plm, [](Canvas& c) { BrushDab(c, {10, 10}, 2); },
+                 Runs({{8, 10, 11}, {9, 10, 11}, {10, 8, 13}, {11, 8, 13}, {12, 10, 11}, {13, 10, 11}})},
         DrawCase{"size0_nothing", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 0); }, {}},
         DrawCase{"size4_nothing", PictureType::Mic, [](Canvas& c) { BrushDab(c, {10, 10}, 4); }, {}}),
+    CaseName);
+
+// A vertical stroke of the wide brushes is one solid band: the vertical
+// edges of strokes and shapes have no gaps between columns.
+INSTANTIATE_TEST_SUITE_P(
+    VerticalStroke, Drawing,
+    testing::Values(
+        DrawCase{"mic_size2", PictureType::Mic, [](Canvas& c) { DrawLine(c, {10, 5}, {10, 8}, 2); },
+                 Runs({{4, 10, 10}, {5, 9, 11}, {6, 9, 11}, {7, 9, 11}, {8, 9, 11}, {9, 10, 10}})},
+        DrawCase{"mic_size3", PictureType::Mic, [](Canvas& c) { DrawLine(c, {10, 5}, {10, 7}, 3); },
+                 Runs({{3, 10, 10}, {4, 9, 11}, {5, 8, 12}, {6, 8, 12}, {7, 8, 12}, {8, 9, 11}, {9, 10, 10}})},
+        DrawCase{"gr9_size2", PictureType::Gr9, [](Canvas& c) { DrawLine(c, {10, 5}, {10, 7}, 2); },
+                 Runs({{4, 10, 11}, {5, 8, 13}, {6, 8, 13}, {7, 8, 13}, {8, 10, 11}})},
+        DrawCase{"gr9_size3", PictureType::Gr9, [](Canvas& c) { DrawLine(c, {10, 5}, {10, 6}, 3); },
+                 Runs({{3, 10, 11}, {4, 8, 13}, {5, 6, 15}, {6, 6, 15}, {7, 8, 13}, {8, 10, 11}})}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"line_in_from_top_left", PictureType::Mic, [](Canvas& c) { DrawLine(c, {-2, -2}, {2, 2}, 1); },
                  {{0, 0}, {1, 1}, {2, 2}}},
         DrawCase{"diamond_top_left", PictureType::Mic, [](Canvas& c) { BrushDab(c, {0, 0}, 3); },
-                 {{0, 0}, {2, 0}, {4, 0}, {0, 1}, {0, 2}, {2, 1}}},
+                 Runs({{0, 0, 2}, {1, 0, 1}, {2, 0, 0}})},
         DrawCase{"diamond_bottom_right", PictureType::Mic, [](Canvas& c) { BrushDab(c, {159, 191}, 3); },
-                 {{159, 191}, {157, 191}, {155, 191}, {159, 190}, {159, 189}, {157, 190}}},
+                 Runs({{189, 159, 159}, {190, 158, 159}, {191, 157, 159}})},
         DrawCase{"plm_block_beyond_corner", PictureType::Plm, [](Canvas& c) { BrushDab(c, {161, 193}, 1); }, {}},
         DrawCase{"huge_circle_around", PictureType::Mic, [](Canvas& c) { DrawCircle(c, {80, 96}, 5000, 3); }, {}},
         DrawCase{"huge_ellipse_around", PictureType::Mic, [](Canvas& c) { DrawEllipse(c, {80, 96}, 100000, 100000, 3); }, {}}),
