@@ -35,11 +35,14 @@ private:
 
 QRect Whole(const PictureBitmap& bitmap) { return {0, 0, bitmap.width(), bitmap.height()}; }
 
-// The effect's input: a and b, and where in a the write-back starts reading.
+// The effect's input: a and b, where in a the write-back starts reading,
+// and the part of the area (from its corner) that the result covers; the
+// rest takes value 0.
 struct WorkingCopy {
     EffectImage A;
     EffectImage B;
     QPoint Origin;
+    QRect Covered;
 };
 
 // Copies an area of the picture's colours into the image with its corner at `at`.
@@ -54,30 +57,43 @@ void CopyOut(const PictureBitmap& bitmap, const QRect& area, EffectImage& image,
 
 WorkingCopy CopyOfSelection(const PictureBitmap& bitmap, const QRect& area)
 {
-    WorkingCopy copy{EffectImage(area.width(), area.height()), {}, {0, 0}};
+    WorkingCopy copy{EffectImage(area.width(), area.height()), {}, {0, 0}, {{0, 0}, area.size()}};
     CopyOut(bitmap, area, copy.A, {0, 0});
     copy.B = copy.A;
     return copy;
 }
 
 // A quarter turn works on a black square that holds the selection in its
-// middle; the turned picture is read back from where the square's turn about
-// its middle pixel carried the selection, and the selection takes the
-// exchanged size from its old corner. (Reading back from the middle again
-// would be a row or column off whenever the height is odd.)
-WorkingCopy SquareCopyForTurn(const PictureBitmap& bitmap, const QRect& area, int quarterTurn, Selection& selection)
+// middle, which a turn about the square's middle pixel moves by whole
+// pixels. The selection keeps its place and size: it is read back from
+// where it was put, so it turns about its own centre; what the turned
+// rectangle leaves of it is cut, and where the turned rectangle does not
+// reach is uncovered.
+WorkingCopy SquareCopyForTurn(const PictureBitmap& bitmap, const QRect& area, int quarterTurn)
 {
     const int w = area.width();
     const int h = area.height();
     const int m = std::max(w, h);
     const QPoint placed(m / 2 - w / 2, m / 2 - h / 2);
     const QPoint turned = quarterTurn > 0 ? QPoint(m - placed.y() - h, placed.x()) : QPoint(placed.y(), m - placed.x() - w);
-    WorkingCopy copy{EffectImage(m, m), {}, turned};
+    const QRect covered = QRect(turned, QSize(h, w)).intersected(QRect(placed, area.size())).translated(-placed);
+    WorkingCopy copy{EffectImage(m, m), {}, placed, covered};
     CopyOut(bitmap, area, copy.A, placed);
     copy.B = copy.A;
-    selection.Area = QRect(area.x(), area.y(), std::min(h, bitmap.width() - area.x()),
-                           std::min(w, bitmap.height() - area.y()));
     return copy;
+}
+
+// The grid cell that paints pixel value 0. A HIP cell stands for a pair of
+// values; the pair of two zeros has a cell of its own.
+std::uint8_t CellOfValueZero(const PictureKind& kind)
+{
+    if (!kind.PairedCells)
+        return 0;
+    for (int row = 0; row < static_cast<int>(HipPairs.size()); ++row)
+        for (int column = 0; column < static_cast<int>(HipPairs[row].size()); ++column)
+            if (HipPairs[row][column] == 0)
+                return static_cast<std::uint8_t>(column << 4 | row);
+    return 0;
 }
 
 // Paints picture column `column` of row `row` with value (cell for HIP) n
@@ -93,14 +109,20 @@ void PaintValue(Canvas& canvas, std::uint8_t n, int column, int row)
 }
 
 // Every picture column of the area takes the value matched to its left
-// bitmap pixel's colour in a, read from the working copy's origin on.
+// bitmap pixel's colour in a, read from the working copy's origin on, or
+// value 0 where the result does not cover it.
 void WriteColours(Canvas& canvas, CellMatcher& matcher, const WorkingCopy& copy, const QRect& area)
 {
     const bool pairedCells = canvas.Kind.PairedCells;
+    const std::uint8_t uncovered = CellOfValueZero(canvas.Kind);
     std::optional<Color> previous;
     std::uint8_t n = 0;
     for (int r = 0; r < area.height(); ++r) {
         for (int j = 0; j < area.width() / 2; ++j) {
+            if (!copy.Covered.contains(2 * j, r)) {
+                PaintValue(canvas, uncovered, area.x() / 2 + j, area.y() + r);
+                continue;
+            }
             const Color color = copy.A.at(copy.Origin.x() + 2 * j, copy.Origin.y() + r);
             if (color != previous) {
                 n = pairedCells ? matcher.AverageHIPPixel(color) : matcher.MatchColor(color);
@@ -164,10 +186,10 @@ void ApplyEffect(Canvas& canvas, const EffectSpec& effect, const EffectParams& p
         WriteSteps(canvas, matcher, *step, area);
         return;
     }
-    WorkingCopy copy = effect.QuarterTurn != 0 ? SquareCopyForTurn(canvas.Bitmap, area, effect.QuarterTurn, selection)
+    WorkingCopy copy = effect.QuarterTurn != 0 ? SquareCopyForTurn(canvas.Bitmap, area, effect.QuarterTurn)
                                                : CopyOfSelection(canvas.Bitmap, area);
     std::get<ColorRoutine>(effect.Routine)(copy.A, copy.B, WithPictureFacts(params, canvas, matcher));
-    WriteColours(canvas, matcher, copy, selection.Area.intersected(Whole(canvas.Bitmap)));
+    WriteColours(canvas, matcher, copy, area);
 }
 
 } // namespace qw

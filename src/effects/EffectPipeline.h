@@ -16,8 +16,9 @@ namespace qw {
 // the result is matched to the nearest value the picture can show and
 // painted with PlotPixel, so the layer choice and the kind's pixel shape
 // apply as for drawing. The document's current colours are as before
-// afterwards. Rotate Left and Right leave the selection with width and
-// height exchanged, cut at the picture's edges.
+// afterwards. Rotate Left and Right turn the selection about its centre
+// within its own rectangle, which stays selected: what the turn carries
+// outside it is cut, and what it leaves uncovered takes value 0.
 void ApplyEffect(Canvas& canvas, const EffectSpec& effect, const EffectParams& params, Selection& selection);
 
 } // namespace qw

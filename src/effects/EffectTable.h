@@ -41,8 +41,8 @@ struct EffectSpec {
     EffectRoutine Routine;
     const char* DialogTitle = nullptr;    // set for the effects with parameters
     EffectParameterList Parameters = {}; // the dialog's groups, declared beside the routine
-    // Rotate Right (+1, clockwise) and Left (-1): the selection turns into one
-    // of swapped width and height, which needs a square working copy.
+    // Rotate Right (+1, clockwise) and Left (-1): the selection turns about its
+    // centre by whole pixels, which needs a square working copy.
     int QuarterTurn = 0;
 
     bool hasDialog() const { return !Parameters.empty(); }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace qw::test {
 namespace {
@@ -155,63 +157,95 @@ INSTANTIATE_TEST_SUITE_P(Layers, EffectLayer,
                          testing::Values(LayerCase{"First", 0, 0x0F}, LayerCase{"Second", 1, 0xF0}),
                          [](const testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
+// A small MIC picture's rows of values, one digit per picture column: digit
+// d stands for register d, value d << 4.
+using ValueRows = std::vector<std::string>;
+
+void PutRows(TestPicture& picture, QPoint corner, const ValueRows& rows)
+{
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int j = 0; j < static_cast<int>(rows[r].size()); ++j)
+            picture.setValue(corner.x() + j, corner.y() + r, static_cast<std::uint8_t>((rows[r][j] - '0') << 4));
+}
+
+ValueRows RowsAt(const TestPicture& picture, QPoint corner, QSize columnsAndRows)
+{
+    ValueRows rows;
+    for (int r = 0; r < columnsAndRows.height(); ++r) {
+        std::string row;
+        for (int j = 0; j < columnsAndRows.width(); ++j)
+            row += static_cast<char>('0' + (picture.value(corner.x() + j, corner.y() + r) >> 4));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 struct TurnCase {
     const char* name;
     int code;
-    QRect before;
-    QRect after;
+    ValueRows before;
+    ValueRows after;
 };
 
 class QuarterTurn : public testing::TestWithParam<TurnCase> {};
 
-// The selection keeps its corner and exchanges width and height, cut where
-// it would pass the picture's right or bottom edge (MIC: 320 x 192). What
-// the old selection covered outside the new one keeps its values.
-TEST_P(QuarterTurn, ExchangesTheSelectionsWidthAndHeight)
+// The picture turns about its centre in its own rectangle, measured in
+// bitmap pixels as the screen shows them (a column two wide, a row one
+// high), so every new column takes the row under its left bitmap pixel and
+// a column of the source fills two rows. What the turn carries outside is
+// cut, what it does not reach takes value 0, and the whole picture stays
+// selected.
+TEST_P(QuarterTurn, TurnsTheWholePictureAboutItsCentre)
 {
     const TurnCase& c = GetParam();
-    TestPicture picture = PatternedPicture(PictureType::Mic);
-    const TestPicture before = PatternedPicture(PictureType::Mic);
-    Selection selection = Selected(c.before);
+    TestPicture picture = BlackMic();
+    const QSize size(static_cast<int>(c.before[0].size()), static_cast<int>(c.before.size()));
+    picture.bitmap() = PictureBitmap(2 * size.width(), size.height());
+    PutRows(picture, {0, 0}, c.before);
+    Selection selection;
     Apply(picture, c.code, selection);
-    EXPECT_EQ(selection.Area, c.after);
-    for (int y = c.before.top(); y <= c.before.bottom(); ++y)
-        for (int x = c.before.left(); x <= c.before.right(); x += 2)
-            if (!c.after.contains(x, y)) {
-                ASSERT_EQ(picture.value(x / 2, y), before.value(x / 2, y));
+    EXPECT_EQ(RowsAt(picture, {0, 0}, size), c.after);
+    EXPECT_EQ(selection.Area, QRect(0, 0, 2 * size.width(), size.height()));
+}
+
+// The same turn of a selection in a larger picture: the selection keeps its
+// place and size, and nothing outside it changes.
+TEST_P(QuarterTurn, TurnsASelectionAboutItsCentreInItsPlace)
+{
+    const TurnCase& c = GetParam();
+    TestPicture picture = BlackMic();
+    const QPoint corner(20, 30);
+    const QSize size(static_cast<int>(c.before[0].size()), static_cast<int>(c.before.size()));
+    const QRect area(2 * corner.x(), corner.y(), 2 * size.width(), size.height());
+    for (int y = 0; y < picture.bitmap().height(); ++y)
+        for (int x = 0; x < picture.bitmap().width() / 2; ++x)
+            picture.setValue(x, y, 0x20);
+    PutRows(picture, corner, c.before);
+    Selection selection = Selected(area);
+    Apply(picture, c.code, selection);
+    EXPECT_EQ(RowsAt(picture, corner, size), c.after);
+    EXPECT_EQ(selection.Area, area);
+    for (int y = 0; y < picture.bitmap().height(); ++y)
+        for (int x = 0; x < picture.bitmap().width() / 2; ++x)
+            if (!area.contains(2 * x, y)) {
+                ASSERT_EQ(picture.value(x, y), 0x20) << "column " << x << " row " << y;
             }
 }
 
+// Worked out by hand. A wide picture of 8 columns and 4 rows (16 x 4 bitmap
+// pixels) turned keeps the middle 4 bitmap pixels, columns 3 and 4, of which
+// column 3 takes row 3 clockwise (the bottom goes left) and row 0
+// anticlockwise. A tall one of 2 columns and 8 rows keeps its middle rows.
+const ValueRows Wide = {"12312312", "23123123", "31231231", "22231222"};
+const ValueRows Tall = {"12", "23", "31", "13", "21", "32", "11", "33"};
+
 INSTANTIATE_TEST_SUITE_P(
     Turns, QuarterTurn,
-    testing::Values(TurnCase{"RightAtTheBottomEdge", 32, {60, 182, 40, 10}, {60, 182, 10, 10}},
-                    TurnCase{"LeftInTheMiddle", 33, {20, 50, 40, 10}, {20, 50, 10, 40}},
-                    TurnCase{"RightAtTheRightEdge", 32, {300, 10, 10, 40}, {300, 10, 20, 10}}),
+    testing::Values(TurnCase{"RightWide", 32, Wide, {"00032000", "00032000", "00013000", "00013000"}},
+                    TurnCase{"LeftWide", 33, Wide, {"00021000", "00021000", "00013000", "00013000"}},
+                    TurnCase{"RightTall", 32, Tall, {"00", "00", "31", "31", "23", "23", "00", "00"}},
+                    TurnCase{"LeftTall", 33, Tall, {"00", "00", "11", "11", "32", "32", "00", "00"}}),
     [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
-
-// Rows of four values in turn, one value per row, so that a turned row is a
-// column of one value. A selection of odd height turns with its rows in
-// place: clockwise the top row becomes the right column, anticlockwise the
-// left one. Each new column samples the row under its left bitmap pixel.
-TEST(QuarterTurn, MovesRowsIntoColumns)
-{
-    const QRect area(20, 30, 40, 11);
-    const auto rowValue = [](int row) { return static_cast<std::uint8_t>((row * 3 % 4) << 4); };
-    for (const int code : {32, 33}) {
-        TestPicture picture = TestPicture::New(PictureType::Mic);
-        for (int row = 0; row < 80; ++row)
-            for (int column = 0; column < 40; ++column)
-                picture.setValue(column, row, rowValue(row));
-        Selection selection = Selected(area);
-        Apply(picture, code, selection);
-        ASSERT_EQ(selection.Area, QRect(20, 30, 11, 40));
-        for (int j = 0; j < 5; ++j) {
-            const int sourceRow = code == 32 ? area.top() + 10 - 2 * j : area.top() + 2 * j;
-            for (int r = 0; r < 40; ++r)
-                ASSERT_EQ(picture.value(10 + j, 30 + r), rowValue(sourceRow)) << "code " << code << " column " << j << " row " << r;
-        }
-    }
-}
 
 class RandomEffect : public testing::TestWithParam<int> {};
 
