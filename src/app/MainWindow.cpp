@@ -27,7 +27,9 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <QToolBar>
 
 namespace qw {
@@ -339,13 +341,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Every changed document is asked first; a Cancel (or a save that
     // wrote nothing) stops the exit before any window has closed.
     const QList<DocumentWindow*> documents = documentWindows();
-    for (DocumentWindow* document : documents)
-        if (!document->settleChanges()) {
+    std::optional<UserPrompts::Answer> forTheRest;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const bool othersToAsk = std::any_of(documents.begin() + i + 1, documents.end(),
+                                             [](DocumentWindow* other) { return other->record().Modified; });
+        if (!documents[i]->settleChanges(othersToAsk, forTheRest)) {
             for (DocumentWindow* asked : documents)
                 asked->forgetSettlement();
             event->ignore();
             return;
         }
+    }
     mdiArea_->closeAllSubWindows();
     if (!mdiArea_->subWindowList().isEmpty()) {
         event->ignore(); // a document asked to stay open

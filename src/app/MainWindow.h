@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,15 +174,21 @@ private:
     void documentClosed(DocumentWindow* window);
     void reportOpenFailure(const PreparedDocument& failure);
     // The window steps of opening: a document window for a prepared record,
-    // or the message that says why there is none.
-    void openPrepared(const PreparedDocument& prepared);
+    // or the message that says why there is none (and nullptr).
+    DocumentWindow* openPrepared(const PreparedDocument& prepared);
     void OpenPcPicture(const std::string& fileName);
     void startExecutableExport(DocumentWindow& window, const QString& target);
     void reportExportFailure(const QString& failure);
     void fillWindowMenu();
-    // Before a write: true when none of its files exists, or the user lets
-    // the existing ones be replaced.
-    bool mayReplace(const QString& caption, const std::vector<std::string>& targets);
+    // The file a write goes to, asked with askName (given the name to
+    // propose) until the user names one that may be written: none of the
+    // files targetsOf says it writes exists, or it is the document's own file
+    // (ownFile: the file the user is saving), or the user lets the others be
+    // replaced; No to that question goes back to the dialog. Empty when the
+    // dialog is cancelled.
+    QString askWriteTarget(const QString& caption, const std::string& ownFile, const QString& proposedName,
+                           const std::function<QString(const QString&)>& askName,
+                           const std::function<std::vector<std::string>(const std::string&)>& targetsOf);
 
     EditorState editor_;
     QTemporaryDir privateFolder_;

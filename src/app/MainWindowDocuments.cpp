@@ -9,10 +9,7 @@
 #include "ui/view/PreviewWindow.h"
 #include "core/LocalFiles.h"
 #include "document/DocumentOpener.h"
-#include "document/RetypedPicture.h"
-#include "document/SavedPicture.h"
 #include "ui/edit/ToolsWindow.h"
-#include "formats/PictureSaving.h"
 #include "ui/palette/PalettesWindow.h"
 
 #include <QAction>
@@ -33,12 +30,6 @@
 #include <filesystem>
 
 namespace qw {
-namespace {
-
-QString LowerCaseName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName().toLower(); }
-
-} // namespace
-
 void MainWindow::OpenDocument(const std::string& fileName)
 {
     EditorState& editor = editor_;
@@ -100,11 +91,11 @@ void MainWindow::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
 }
 
-void MainWindow::openPrepared(const PreparedDocument& prepared)
+DocumentWindow* MainWindow::openPrepared(const PreparedDocument& prepared)
 {
     if (prepared.Status != OpenStatus::Ready) {
         reportOpenFailure(prepared);
-        return;
+        return nullptr;
     }
     EditorState& editor = editor_;
     editor.LastActiveDocument = -1;
@@ -114,7 +105,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     document->finishOpening(prepared);
     QMdiSubWindow* window = mdiArea_->addSubWindow(document);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(LowerCaseName(editor.Core.Documents[prepared.Index].FileName) + "[*]");
+    document->showFileName();
     connect(document, &DocumentWindow::closed, this, [this, document] { documentClosed(document); });
     document->fitWindowToPicture();
     window->show();
@@ -126,6 +117,7 @@ void MainWindow::openPrepared(const PreparedDocument& prepared)
     placeClearOfToolWindows(window);
     if (!prepared.Note.empty())
         prompts_->information(this, QString::fromStdString(prepared.Caption), QString::fromStdString(prepared.Note));
+    return document;
 }
 
 void MainWindow::reportOpenFailure(const PreparedDocument& failure)
@@ -243,16 +235,6 @@ QPoint MainWindow::AlignWindow(QPoint proposed, QSize size) const
     return KeepInArea(proposed, size, Area(), sizingFrame());
 }
 
-
-bool MainWindow::mayReplace(const QString& caption, const std::vector<std::string>& targets)
-{
-    QStringList existing;
-    for (const std::string& target : targets)
-        if (const QString name = QString::fromStdString(target); QFileInfo::exists(name))
-            existing << name;
-    return existing.isEmpty() || prompts_->askReplace(this, caption, existing);
-}
-
 // ---- File commands ----------------------------------------------------------
 
 void MainWindow::newPicture()
@@ -270,75 +252,6 @@ void MainWindow::openFromDialog()
         return;
     OpenDocument(name.toStdString());
     folders_.used(DialogFolders::Dialog::Open, name);
-}
-
-void MainWindow::save()
-{
-    DocumentWindow* window = activeDocumentWindow();
-    if (window == nullptr)
-        return;
-    DocumentRecord& doc = editor_.Core.Documents[window->recordIndex()];
-    int filterIndex = 1;
-    const QString chosen = prompts_->saveFileName(this, folders_.folderOf(DialogFolders::Dialog::Save),
-                                                  LowerCaseName(doc.FileName), SaveFilterOf(doc.Type), filterIndex);
-    if (chosen.isEmpty())
-        return;
-    std::string name = chosen.toStdString();
-    if (!mayReplace("Save", {SavedFileName(name, KindOf(doc.Type))}))
-        return;
-    const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, KindOf(doc.Type), name);
-    if (!error.empty()) {
-        prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));
-        return;
-    }
-    folders_.used(DialogFolders::Dialog::Save, chosen);
-    window->markSaved();
-    doc.FileName = name;
-    window->parentWidget()->setWindowTitle(LowerCaseName(name) + "[*]");
-}
-
-bool MainWindow::saveAs(DocumentWindow& window)
-{
-    DocumentRecord& doc = window.record();
-    int filterIndex = SaveAsIndexOf(doc.Type);
-    const QString proposed = QFileInfo(QString::fromStdString(doc.FileName)).completeBaseName().toLower();
-    const QString chosen = prompts_->saveFileName(this, folders_.folderOf(DialogFolders::Dialog::Save), proposed,
-                                                  SaveDialogFilter, filterIndex);
-    if (chosen.isEmpty())
-        return false;
-    std::string name = chosen.toStdString();
-    // A typed extension of a format wins over the filter ("x.gr9" is a GR9
-    // copy); otherwise the filter decides, and "All files" names no format:
-    // the picture is written in its own.
-    const PictureKind* typed = KindForSaveExtension(name);
-    const PictureType target = typed != nullptr ? typed->Type : TypeOfSaveAsIndex(filterIndex).value_or(doc.Type);
-    if (!mayReplace("Save As", {SavedFileName(name, KindOf(target))}))
-        return false;
-    const WrittenCopy written = WritePictureAs(window.canvas(), target, name);
-    refreshActiveDocument();
-    if (!written.Error.empty()) {
-        prompts_->error(this, "Save As",
-                        QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(written.Error)));
-        return false;
-    }
-    folders_.used(DialogFolders::Dialog::Save, chosen);
-    const QString savedName = QString::fromStdString(name);
-    // A copy in another format counts as saved only when it keeps every
-    // colour and value the picture shows; otherwise the changes stay marked.
-    const QString ending = doc.Modified ? "; the changes stay unsaved." : ".";
-    if (written.MatchedByColor)
-        ShowInfo(QString("%1: %2").arg(savedName, QString::fromStdString(MatchedColorsNote(target))) + ending);
-    else if (target == doc.Type || FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
-        window.markSaved();
-    else
-        ShowInfo(QString("%1 cannot hold every colour of the picture").arg(savedName) + ending);
-    return true;
-}
-
-void MainWindow::saveAs()
-{
-    if (DocumentWindow* window = activeDocumentWindow())
-        saveAs(*window);
 }
 
 } // namespace qw

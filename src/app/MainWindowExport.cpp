@@ -2,6 +2,7 @@
 // or an indexed PC picture.
 #include "ui/document/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "export/IndexedExport.h"
 #include "export/PictureExport.h"
 #include "export/XexExport.h"
 
@@ -16,17 +17,24 @@ void MainWindow::exportAs()
         return;
     const std::span<const ExportFormatInfo> formats = ExportFormats();
     int filterItem = 1;
-    const QString proposed =
-        QFileInfo(QString::fromStdString(window->record().FileName)).completeBaseName().toLower();
-    const QString name = prompts_->exportFileName(this, folders_.folderOf(DialogFolders::Dialog::Export), proposed,
-                                                  QString::fromStdString(ExportFilter()), filterItem);
-    if (name.isEmpty() || filterItem < 1 || filterItem > static_cast<int>(formats.size()))
-        return;
+    const std::string& documentFile = window->record().FileName;
+    const QString folder = folders_.folderOf(DialogFolders::Dialog::Export, documentFile);
     // A typed extension of a format wins over the filter: "astro.png" is a PNG.
-    const ExportFormatInfo* typed = ExportFormatForName(name.toStdString());
-    const ExportFormat format = typed != nullptr ? typed->Format : formats[static_cast<std::size_t>(filterItem - 1)].Format;
-    if (!mayReplace("Export As...", ExportTargets(name.toStdString(), format)))
+    auto formatOf = [&](const std::string& name) {
+        const ExportFormatInfo* typed = ExportFormatForName(name);
+        return typed != nullptr ? typed->Format : formats[static_cast<std::size_t>(filterItem - 1)].Format;
+    };
+    const QString name = askWriteTarget(
+        "Export As...", {}, QFileInfo(QString::fromStdString(documentFile)).completeBaseName(),
+        [&](const QString& proposed) {
+            const QString chosen =
+                prompts_->exportFileName(this, folder, proposed, QString::fromStdString(ExportFilter()), filterItem);
+            return filterItem < 1 || filterItem > static_cast<int>(formats.size()) ? QString() : chosen;
+        },
+        [&](const std::string& chosen) { return ExportTargets(chosen, formatOf(chosen)); });
+    if (name.isEmpty())
         return;
+    const ExportFormat format = formatOf(name.toStdString());
     folders_.used(DialogFolders::Dialog::Export, name);
     if (format == ExportFormat::XEX) {
         startExecutableExport(*window, name);
@@ -34,8 +42,13 @@ void MainWindow::exportAs()
     }
     std::string written = name.toStdString();
     const std::string error = ExportPicture(window->canvas(), editor_.Core.Screen, format, written);
-    if (!error.empty())
+    if (!error.empty()) {
         reportExportFailure(QString::fromStdString(error));
+        return;
+    }
+    const bool indexed = formats[static_cast<std::size_t>(format)].EncodeIndexed != nullptr;
+    if (const std::string note = indexed ? IndexedExportNote(window->bitmap()) : std::string(); !note.empty())
+        ShowInfo(QString::fromStdString(written + ": " + note));
 }
 
 void MainWindow::startExecutableExport(DocumentWindow& window, const QString& target)

@@ -5,12 +5,20 @@
 #include "convert/PictureImport.h"
 #include "ui/convert/RemapDialog.h"
 #include "document/DocumentImport.h"
+#include "ui/document/DocumentWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace qw {
+namespace {
+
+std::string FolderOf(const std::string& fileName)
+{
+    return QFileInfo(QString::fromStdString(fileName)).absolutePath().toStdString();
+}
+
+} // namespace
 
 void MainWindow::OpenPcPicture(const std::string& fileName)
 {
@@ -23,8 +31,11 @@ void MainWindow::OpenPcPicture(const std::string& fileName)
         remap_ = new RemapDialog(this);
     if (remap_->run(source.Picture, editor_.Core.ThePalette.AtariPalette) != QDialog::Accepted)
         return;
-    openPrepared(ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName,
-                                   QDir::currentPath().toStdString()));
+    // The conversion is named after its picture, beside it, and is work no
+    // file holds yet.
+    if (DocumentWindow* document = openPrepared(
+            ImportRemapResult(editor_.Core, editor_.NewImage, remap_->result(), fileName, FolderOf(fileName))))
+        document->markUnsaved();
 }
 
 void MainWindow::importIndexedPicture()
@@ -38,8 +49,10 @@ void MainWindow::importIndexedPicture()
     if (route == ImportRoute::None)
         return;
     folders_.used(DialogFolders::Dialog::Import, name);
-    openPrepared(ImportIndexedFile(editor_.Core, editor_.NewImage, name.toStdString(), route,
-                                   QDir::currentPath().toStdString()));
+    const std::string file = name.toStdString();
+    if (DocumentWindow* document =
+            openPrepared(ImportIndexedFile(editor_.Core, editor_.NewImage, file, route, FolderOf(file))))
+        document->markUnsaved();
 }
 
 } // namespace qw

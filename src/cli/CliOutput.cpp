@@ -4,6 +4,7 @@
 #include "core/LocalFiles.h"
 #include "core/PictureBitmap.h"
 #include "document/RetypedPicture.h"
+#include "export/IndexedExport.h"
 #include "formats/PictureSaving.h"
 
 #include <QFileInfo>
@@ -85,8 +86,14 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
         break;
     }
     case OutputKind::Export:
+    {
         // The export's messages name the file they are about.
-        return ExportPicture(picture.canvas(), picture.state().Screen, format.Export->Format, written);
+        std::string error = ExportPicture(picture.canvas(), picture.state().Screen, format.Export->Format, written);
+        if (error.empty() && format.Export->EncodeIndexed != nullptr)
+            if (const std::string note = IndexedExportNote(picture.bitmap()); !note.empty())
+                notes.push_back(written + ": " + note);
+        return error;
+    }
     }
     return reason.empty() ? reason : written + ": " + reason;
 }

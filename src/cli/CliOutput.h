@@ -34,8 +34,8 @@ std::optional<OutputFormat> FormatOfName(const std::string& fileName, const CliR
 
 // Writes an opened picture. An Atari format is written as Save As does, with
 // that format's writer. Empty on success, otherwise the failure message; a
-// note about the written file (its colours matched to the type's) goes to
-// notes.
+// note about the written file (its colours matched to the type's, or more
+// colours than an indexed export holds) goes to notes.
 std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const std::string& fileName,
                         std::vector<std::string>& notes);
 

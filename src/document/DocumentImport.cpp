@@ -5,6 +5,7 @@
 #include "document/AppState.h"
 #include "core/LocalFiles.h"
 
+#include <filesystem>
 
 namespace qw {
 namespace {
@@ -16,8 +17,8 @@ constexpr std::size_t MaxImportFileSize = 64 * 1024 * 1024;
 PreparedDocument OpenConverted(AppState& state, NewImageState& newImage, ConvertedPicture converted,
                                const std::string& chosenFile, const std::string& folder)
 {
-    const std::string name = MakeImportName(chosenFile, converted.Extension, folder);
-    return PrepareDocumentFromBytes(state, newImage, name, std::move(converted.Bytes));
+    const std::filesystem::path name = std::filesystem::path(folder) / MakeImportName(chosenFile, converted.Extension, folder);
+    return PrepareDocumentFromBytes(state, newImage, name.string(), std::move(converted.Bytes));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace qw {
 // intermediate bitmaps and the converted file never touch the disk.
 
 // Converts an indexed picture in the program's index convention and opens
-// the result as a document named by MakeImportName(chosenFile, ..., folder).
+// the result as a document named by MakeImportName(chosenFile, ..., folder),
+// in that folder: the file Save proposes to write.
 PreparedDocument ImportIndexedBitmap(AppState& state, NewImageState& newImage, const IndexedPicture& picture,
                                       const std::string& chosenFile, const std::string& folder);
 

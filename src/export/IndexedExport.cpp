@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qw {
@@ -140,6 +141,20 @@ IndexedPicture MakeIndexedExport(const Canvas& canvas)
         }
     }
     return picture;
+}
+
+std::string IndexedExportNote(const PictureBitmap& bitmap)
+{
+    constexpr std::size_t Entries = 256;
+    // Both bitmap pixels of a picture column show one colour.
+    std::unordered_set<Color> shown;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); x += 2)
+            shown.insert(PictureBitmap::ColorOf(bitmap.row(y)[x]));
+    if (shown.size() <= Entries)
+        return {};
+    return "the picture shows " + std::to_string(shown.size()) + " colours; an indexed file holds " +
+           std::to_string(Entries) + ": the nearest were used";
 }
 
 } // namespace qw

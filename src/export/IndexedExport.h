@@ -4,6 +4,7 @@
 #include "core/Canvas.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qw {
@@ -19,6 +20,11 @@ namespace qw {
 // (once all 256 entries are taken, the nearest one in use), so the export
 // looks as the screen does but reads back as another kind.
 IndexedPicture MakeIndexedExport(const Canvas& canvas);
+
+// What the user is told before such an export when the picture shows more
+// colours than an indexed file's 256 entries hold, or empty: "the picture
+// shows N colours; an indexed file holds 256: the nearest were used".
+std::string IndexedExportNote(const PictureBitmap& bitmap);
 
 // The encodings of such a picture, built in memory. An 8-bit Windows bitmap,
 // bottom-up, with a 256-entry colour table.

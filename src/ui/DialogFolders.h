@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 namespace qw {
 
@@ -20,6 +21,10 @@ public:
     static QString StartFolder();
 
     const QString& folderOf(Dialog dialog) const { return folders_[static_cast<std::size_t>(dialog)]; }
+    // Where a dialog that writes a document starts: the folder of the file
+    // the document came from or was saved to, so that saving it writes that
+    // file; for a picture no file holds yet, where the dialog was last used.
+    QString folderOf(Dialog dialog, const std::string& documentFile) const;
     // A file was opened or written through the dialog (or, for Open, named
     // on the command line): the dialog starts in its folder next time.
     void used(Dialog dialog, const QString& file);

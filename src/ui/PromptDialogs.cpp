@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace qw {
 
@@ -80,12 +81,20 @@ QString PromptDialogs::existingFileName(QWidget* parent, const QString& startPat
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent, const QString& documentName)
+UserPrompts::Answer PromptDialogs::askSaveChanges(QWidget* parent, const QString& documentName, bool othersToAsk)
 {
-    switch (QMessageBox::question(parent, "Close", QString("Save changes to %1?").arg(documentName),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    QMessageBox box(QMessageBox::Question, "Close", QString("Save changes to %1?").arg(documentName),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    if (othersToAsk) {
+        box.addButton(QMessageBox::YesToAll)->setText("Save All");
+        box.addButton(QMessageBox::NoToAll)->setText("Discard All");
+    }
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
+    case QMessageBox::YesToAll: return Answer::SaveAll;
+    case QMessageBox::NoToAll: return Answer::DiscardAll;
     default: return Answer::Cancel;
     }
 }

@@ -15,7 +15,7 @@ public:
                            int& filterIndex) override;
     QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                              const QString& defaultSuffix) override;
-    Answer askSaveChanges(QWidget* parent, const QString& documentName) override;
+    Answer askSaveChanges(QWidget* parent, const QString& documentName, bool othersToAsk) override;
     bool askReplace(QWidget* parent, const QString& caption, const QStringList& existingFiles) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& question) override;
     void information(QWidget* parent, const QString& caption, const QString& text) override;

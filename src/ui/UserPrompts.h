@@ -11,7 +11,9 @@ namespace qw {
 // through this interface so that tests can answer in the user's place.
 class UserPrompts {
 public:
-    enum class Answer { Yes, No, Cancel };
+    // SaveAll and DiscardAll answer for every changed document still to be
+    // asked about as the program closes.
+    enum class Answer { Yes, No, Cancel, SaveAll, DiscardAll };
 
     virtual ~UserPrompts() = default;
 
@@ -40,8 +42,10 @@ public:
     virtual QString existingFileName(QWidget* parent, const QString& startPath, const QString& filter,
                                      const QString& defaultSuffix) = 0;
 
-    // Whether to save the changes of the document named before it closes.
-    virtual Answer askSaveChanges(QWidget* parent, const QString& documentName) = 0;
+    // Whether to save the changes of the document named before it closes;
+    // with othersToAsk (the program closes and more documents have changes)
+    // the user may also answer for all of them.
+    virtual Answer askSaveChanges(QWidget* parent, const QString& documentName, bool othersToAsk) = 0;
 
     // Whether the files named, which exist, may be replaced by a write the
     // user started under the caption; No writes nothing.

@@ -285,6 +285,8 @@ TEST(OpenFiles, DroppedFilesOpen)
 
 // Each file dialog starts in the folder the editor was started from, then
 // where it was last used; saving elsewhere does not move where Open starts.
+// Once the document has a file (a copy in its own kind makes the document
+// that file), Save, Save As and Export As start beside it.
 TEST(FileDialogs, StartInTheWorkingFolderThenWhereEachWasLastUsed)
 {
     QTemporaryDir folder;
@@ -303,7 +305,7 @@ TEST(FileDialogs, StartInTheWorkingFolderThenWhereEachWasLastUsed)
     window.save();           // cancelled
     working.reset();
     EXPECT_EQ(editor.prompts->StartFolders,
-              (QStringList{folder.path(), folder.filePath("pictures"), folder.path(), folder.path(),
+              (QStringList{folder.path(), folder.filePath("pictures"), folder.filePath("copies"), folder.path(),
                            folder.filePath("copies")}));
 }
 

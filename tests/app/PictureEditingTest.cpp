@@ -197,6 +197,25 @@ TEST(PictureEditing, CopyAndPasteCarryThePixelValues)
     EXPECT_EQ(editor.tool(), SelectionTool);
 }
 
+// Framing an area changes no pixel: the document is not marked changed,
+// Undo has nothing to undo, and it closes without a question.
+TEST(PictureEditing, ASelectionIsNoChange)
+{
+    EditingFixture editor;
+    ASSERT_FALSE(editor.document.record().Modified);
+    editor.key("s");
+    editor.drag({18, 18}, {{34, 34}});
+    ASSERT_FALSE(editor.document.selection().Area.isEmpty());
+    EXPECT_FALSE(editor.document.record().Modified);
+    EXPECT_FALSE(ShownTitle(editor.document.parentWidget()).endsWith('*'));
+    EXPECT_FALSE(editor.enabled("EditUndo"));
+
+    editor.command("FileClose");
+    Settle();
+    EXPECT_EQ(editor.prompts->SaveChangesQuestions, 0);
+    EXPECT_TRUE(editor.window->documentWindows().isEmpty());
+}
+
 TEST(PictureEditing, PasteIsOfferedWheneverTheClipboardHoldsAPicture)
 {
     EditingFixture editor;

@@ -125,7 +125,7 @@ TEST(PictureImportOpen, RemapResultOpensAsTheChosenTypeNamedAfterThePicture)
     const PreparedDocument prepared = ImportRemapResult(state, newImage, output, "/photos/sunset.png", folder.path(""));
     ASSERT_EQ(prepared.Status, OpenStatus::Ready) << prepared.Message;
     const DocumentRecord& doc = state.Documents[prepared.Index];
-    EXPECT_EQ(doc.FileName, "sunset0.mic");
+    EXPECT_EQ(doc.FileName, folder.path("sunset0.mic")) << "beside the files it avoids";
     EXPECT_EQ(doc.Type, PictureType::Mic);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(doc.Colors1[i], StripeValues[i]) << "register " << i;
@@ -212,7 +212,7 @@ TEST(OpenCommandPcPicture, GoesThroughTheRemapDialogAndOpensItsResult)
     });
     editor.window->OpenDocument(name.toStdString());
     ASSERT_EQ(DocumentCount(editor), 1);
-    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.inp");
+    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.inp*") << "no file holds it yet";
     EXPECT_EQ(editor.window->editor().Core.active().Type, PictureType::Inp);
     const PictureBitmap& shown = editor.window->activeDocumentWindow()->bitmap();
     ASSERT_EQ(shown.height(), accepted.Preview.height);
@@ -291,7 +291,7 @@ TEST(ImportCommand, AnIndexedBitmapBecomesADocumentOfItsKind)
 
     editor.window->importIndexedPicture();
     ASSERT_EQ(DocumentCount(editor), 1);
-    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.mic");
+    EXPECT_EQ(ShownTitle(editor.window->mdiArea()->activeSubWindow()), "stripes.mic*") << "no file holds it yet";
     const DocumentRecord& doc = editor.window->editor().Core.active();
     EXPECT_EQ(doc.Type, PictureType::Mic);
     EXPECT_EQ(doc.Colors1[1], StripeValues[1]);

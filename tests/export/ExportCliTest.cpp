@@ -57,6 +57,29 @@ TEST(ExportCli, ABatchExportsEveryInput)
     EXPECT_EQ(FilesIn(folder), QStringList({"hip.xex", "mic-colors.xex"}));
 }
 
+// A CIN picture whose registers change on every line shows far more colours
+// than an indexed file holds: the export is written, and the user is told.
+TEST(ExportCli, AnIndexedExportOfMoreColoursThanItHoldsSaysSo)
+{
+    constexpr std::size_t ScreenBytes = 2 * 7680;
+    Bytes cin(ScreenBytes + 4 * 256);
+    for (std::size_t i = 0; i < ScreenBytes; ++i)
+        cin[i] = static_cast<std::uint8_t>(i * 37 + i / 40);
+    for (std::size_t table = 1; table < 4; ++table)
+        for (std::size_t line = 0; line < 256; ++line)
+            cin[ScreenBytes + table * 256 + line] = static_cast<std::uint8_t>((line * 2 + table * 34) & 0xFE);
+    const TempFolder folder;
+    const std::string input = folder.write("lines.cin", cin);
+    for (const char* output : {"lines.gif", "lines.bmp"}) {
+        const CliRun run = RunCli({"convert", input, "-o", folder.path(output)});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Err.find(folder.path(output) + ": the picture shows "), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("colours; an indexed file holds 256: the nearest were used"), std::string::npos)
+            << run.Err;
+    }
+    EXPECT_EQ(RunCli({"convert", Hip, "-o", folder.path("few.gif")}).Err, "") << "a picture of few colours fits";
+}
+
 TEST(ExportCli, AFailureIsOneLineAndLeavesNoFile)
 {
     const TempFolder folder;

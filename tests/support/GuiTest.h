@@ -52,6 +52,7 @@ public:
     struct SaveAnswer {
         QString FileName; // empty: the user cancels
         int FilterIndex = 0; // 0: keep the one the editor proposed
+        bool TakeProposed = false; // Enter: the name the dialog starts with, in its folder
     };
 
     std::deque<QString> OpenAnswers;
@@ -92,7 +93,7 @@ public:
         SaveAnswers.pop_front();
         if (answer.FilterIndex != 0)
             filterIndex = answer.FilterIndex;
-        return answer.FileName;
+        return answer.TakeProposed ? QDir(folder).filePath(proposedName) : answer.FileName;
     }
 
     // Pictures to import come from SaveAnswers' shape: a name and the filter
@@ -121,10 +122,13 @@ public:
         return openFileName(parent, startPath, filter);
     }
 
-    Answer askSaveChanges(QWidget*, const QString& documentName) override
+    QList<bool> SaveChangesOfferedAll; // whether each question offered Save All and Discard All
+
+    Answer askSaveChanges(QWidget*, const QString& documentName, bool othersToAsk) override
     {
         ++SaveChangesQuestions;
         SaveChangesNames << documentName;
+        SaveChangesOfferedAll << othersToAsk;
         if (SaveChangesAnswers.empty())
             return Answer::Cancel;
         const Answer answer = SaveChangesAnswers.front();

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -181,6 +182,19 @@ void DocumentWindow::markSaved()
     showModified();
 }
 
+void DocumentWindow::markUnsaved()
+{
+    record().Modified = true;
+    showModified();
+}
+
+void DocumentWindow::showFileName()
+{
+    // Only the name, as a file manager shows it; the changed marker follows.
+    if (QWidget* frame = parentWidget())
+        frame->setWindowTitle(QFileInfo(QString::fromStdString(record().FileName)).fileName().toLower() + "[*]");
+}
+
 void DocumentWindow::showModified()
 {
     if (QWidget* frame = parentWidget())
@@ -211,20 +225,35 @@ void DocumentWindow::showChange()
 
 bool DocumentWindow::settleChanges()
 {
+    std::optional<UserPrompts::Answer> forTheRest;
+    return settleChanges(false, forTheRest);
+}
+
+bool DocumentWindow::settleChanges(bool othersToAsk, std::optional<UserPrompts::Answer>& forTheRest)
+{
+    using Answer = UserPrompts::Answer;
     if (settled_ || !record().Modified)
         return settled_ = true;
     // Closing the program asks every document in turn: the question and its
     // Save As are about this one, so it becomes the active picture.
     host_.activateDocument(*this);
-    switch (host_.prompts().askSaveChanges(this, parentWidget()->windowTitle().remove("[*]"))) {
-    case UserPrompts::Answer::Cancel: return false;
-    case UserPrompts::Answer::Yes:
+    Answer answer = forTheRest.value_or(Answer::Cancel);
+    if (!forTheRest) {
+        answer = host_.prompts().askSaveChanges(this, parentWidget()->windowTitle().remove("[*]"), othersToAsk);
+        if (answer == Answer::SaveAll || answer == Answer::DiscardAll)
+            forTheRest = answer;
+    }
+    switch (answer) {
+    case Answer::Cancel: return false;
+    case Answer::Yes:
+    case Answer::SaveAll:
         // Unless a file now holds the picture (the dialog was cancelled, the
         // write failed, or the format keeps less), the window and its
         // changes stay.
         host_.saveAs(*this);
         return settled_ = !record().Modified;
-    case UserPrompts::Answer::No: break;
+    case Answer::No:
+    case Answer::DiscardAll: break;
     }
     return settled_ = true;
 }

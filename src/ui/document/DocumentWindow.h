@@ -7,6 +7,7 @@
 #include "edit/PictureTools.h"
 #include "edit/Selection.h"
 #include "ui/document/ChangeScope.h"
+#include "ui/UserPrompts.h"
 #include "ui/view/ZoomGeometry.h"
 
 #include <QWidget>
@@ -107,6 +108,11 @@ public:
 
     // The picture now matches a file just written.
     void markSaved();
+    // The picture is work no file holds yet (a conversion of a PC picture):
+    // closing it asks first.
+    void markUnsaved();
+    // The window's title: the document's file name without its folder.
+    void showFileName();
 
     // Before the window closes: asks whether to save the changes, if there
     // are any, and saves them on Yes. True when the window may close
@@ -114,6 +120,11 @@ public:
     // stands for the window's next close, unless forgetSettlement() drops it
     // because the program did not quit after all.
     bool settleChanges();
+    // The same while the program closes with other changed documents still
+    // to ask about: the question also offers "Save All" and "Discard All",
+    // and forTheRest carries such an answer to the next documents, which
+    // then are not asked.
+    bool settleChanges(bool othersToAsk, std::optional<UserPrompts::Answer>& forTheRest);
     void forgetSettlement() { settled_ = false; }
 
     // The changed marker ([*]) of the window's title follows the record.

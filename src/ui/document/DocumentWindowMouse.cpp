@@ -50,27 +50,30 @@ void DocumentWindow::pictureMouseRelease(QPoint pointer)
 void DocumentWindow::pressAt(QPoint at)
 {
     ToolState& tools = host_.editor().Tools;
-    // Framing an area changes no pixel: no undo step for it, though the
-    // document counts as changed.
-    const bool framing = tools.CurrentTool == SelectionTool;
-    gesture_.emplace(beginChange(framing ? UndoStep::None : UndoStep::Take));
+    // Framing an area changes no pixel: it opens no change at all, so the
+    // document neither gains an undo step nor counts as changed.
+    if (tools.CurrentTool == SelectionTool) {
+        tools.ButtonDown = true;
+        Canvas target = canvas();
+        tools_.current().press(target, at);
+        view_->viewport()->update();
+        return;
+    }
+    gesture_.emplace(beginChange());
     tools.ButtonDown = gesture_->isOpen();
     if (!gesture_->isOpen())
         gesture_.reset(); // without a snapshot the gesture is not made
-    else if (framing) {
-        Canvas target = gesture_->canvas();
-        tools_.current().press(target, at);
-    } else {
+    else
         gesture_->apply([&](Canvas& target) { tools_.current().press(target, at); });
-    }
     view_->viewport()->update();
 }
 
 void DocumentWindow::releaseAt(QPoint at, bool click)
 {
     ToolState& tools = host_.editor().Tools;
-    if (gesture_ && click) {
-        Canvas target = gesture_->canvas();
+    const bool framing = tools.CurrentTool == SelectionTool && tools.ButtonDown;
+    if (click && (gesture_ || framing)) {
+        Canvas target = gesture_ ? gesture_->canvas() : canvas();
         tools_.current().click(target, at);
     }
     tools_.current().release();
