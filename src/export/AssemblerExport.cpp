@@ -11,13 +11,16 @@ namespace qw {
 ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const std::string& dataFile)
 {
     EncodeScreenMemory(canvas, screen);
-    return {BuildViewerData(canvas.Doc, screen), ViewerSource(canvas.Doc.Type, dataFile)};
+    ViewerFiles files{BuildViewerData(canvas.Doc, screen), {}};
+    files.Source = ViewerSource(canvas.Doc.Type, dataFile, files.Data);
+    return files;
 }
 
 std::string WriteViewerFiles(const ViewerFiles& files, const std::string& dataFile, const std::string& sourceFile)
 {
-    // The source names the data: a source beside the data of another
-    // picture, or of none, would assemble into something else.
+    // The data first: a stop between the two renames leaves the new data
+    // beside the old source, which states the old data's length and
+    // checksum and so refuses to assemble with it.
     const std::vector<std::uint8_t> source(files.Source.begin(), files.Source.end());
     std::string failedPath;
     if (std::string reason = WriteFilesTogether({{dataFile, &files.Data}, {sourceFile, &source}}, failedPath);

@@ -2,15 +2,18 @@
 
 #include "core/PictureType.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace qw {
 
 // The viewer's assembler source for a picture type, reading its data from
 // dataFile (the assembler resolves a relative name from the source's folder). Built from the template compiled into the program:
-// its type line becomes "ftype<TAB>= ftypes.MIC" (the type's name), and
-// every line that reads the data file names dataFile instead of the
-// template's placeholder.
-std::string ViewerSource(PictureType type, const std::string& dataFile);
+// its type line becomes "ftype<TAB>= ftypes.MIC" (the type's name), every
+// line that reads the data file names dataFile instead of the template's
+// placeholder, and the data's length and Adler-32 checksum are stated, so
+// that the source refuses to assemble with any other data.
+std::string ViewerSource(PictureType type, const std::string& dataFile, std::span<const std::uint8_t> data);
 
 } // namespace qw

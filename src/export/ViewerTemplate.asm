@@ -2,10 +2,11 @@
 ;     64tass --atari-xex -D ftype=N -o PICTURE.xex PICTURE.asm
 ; It loads the picture, shows it until a key is pressed and returns to DOS.
 ;
-; The export fills in two places: the type line inside the .weak block
+; The export fills in three places: the type line inside the .weak block
 ; receives the picture's type (a type given with -D ftype=N takes precedence),
-; and every line that reads the data file receives that file's name. The
-; data file holds region 1 (10240 bytes), region 2 (10240 bytes) and the
+; every line that reads the data file receives that file's name, and the
+; data's length and checksum lines receive that file's. The data file holds
+; region 1 (10240 bytes), region 2 (10240 bytes) and the
 ; 9 palette bytes, laid out for the type by the export; a CIN picture whose
 ; registers change from line to line adds COLOR0, COLOR1 and COLOR2 of its
 ; 192 lines, a table of each.
@@ -76,8 +77,23 @@ gtiamodes = ftype in [ftypes.hip, ftypes.rip, ftypes.gr9, ftypes.g10, ftypes.g11
 
 ; ---- Palette and picture -------------------------------------------------
 
+; The data file this source was written with, by its length and its
+; Adler-32 checksum. A save stopped between the data file and this source
+; can leave the source beside the data of another picture: that pair fails
+; here rather than showing a mix of both.
+datalength = $llll
+datachecksum = $cccc
+data	= binary("test.dat")
+dataA	:= 1
+dataB	:= 0
+	.for dataindex := 0, dataindex < len(data), dataindex += 1
+dataA	:= (dataA + data[dataindex]) % 65521
+dataB	:= (dataB + dataA) % 65521
+	.endfor
+	.cerror len(data) != datalength || dataB * 65536 + dataA != datachecksum, "the data file test.dat is not the one this source was written with: export the picture again"
+
 pal	= binary("test.dat", 20480, 9)
-linetables = ftype == ftypes.cin && len(binary("test.dat")) > 20489
+linetables = ftype == ftypes.cin && len(data) > 20489
 
 	* = buf0
 	.binary "test.dat", 0, 8000
