@@ -137,7 +137,7 @@ public:
     // Changes the active picture's colour registers; Cancel puts every one back.
     void editPalette();
 
-signals:
+Q_SIGNALS:
     // The active document or what it shows changed: the tool windows follow.
     void activeDocumentChanged();
 

@@ -150,7 +150,7 @@ void MainWindow::refreshActiveDocument()
     tools_->RestoreTool();
     window->showZoomInToolBar();
     action("EditPalette")->setEnabled(KindOf(doc.Type).EditablePalette);
-    emit activeDocumentChanged();
+    Q_EMIT activeDocumentChanged();
 }
 
 void MainWindow::refreshPalettes() { palettes_->refresh(); }

@@ -151,7 +151,7 @@ void XexExport::finish(std::string error)
     folder_.reset(); // the source, data file and scratch files go with it
     leftovers_.clear();
     result_ = error.empty() ? error : target_ + ": " + error;
-    emit finished(QString::fromStdString(result_));
+    Q_EMIT finished(QString::fromStdString(result_));
 }
 
 std::string ExportXEX(const Canvas& canvas, ScreenMemory& screen, std::string& fileName)

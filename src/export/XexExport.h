@@ -55,7 +55,7 @@ public:
     // The executable's name once written.
     const std::string& target() const { return target_; }
 
-signals:
+Q_SIGNALS:
     // Empty on success; otherwise the target's name and what went wrong, the
     // assembler's own error line included when it failed.
     void finished(const QString& error);

@@ -33,7 +33,7 @@ struct ViewFixture : EditorFixture {
     void chooseZoom(int index)
     {
         window->zoomBox()->setCurrentIndex(index);
-        emit window->zoomBox()->activated(index);
+        Q_EMIT window->zoomBox()->activated(index);
     }
 };
 
@@ -126,7 +126,7 @@ TEST(View, GridShowsFromZoom8WithLinesOnAtariPixelBorders)
 
         const QImage shown = view.viewport()->grab().toImage();
         const QRgb picture = document.bitmap().row(0)[0] & 0xFFFFFF;
-        const QRgb line = picture | GridLineBits;
+        const QRgb line = GridDotOver(picture | 0xFF000000) & 0xFFFFFF;
         auto at = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFF; };
         // Away from the top-left pixel, where the pixel cursor stands.
         const int x = 2 * c.Step.width();

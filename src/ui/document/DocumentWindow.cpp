@@ -265,7 +265,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    emit closed();
+    Q_EMIT closed();
 }
 
 void DocumentWindow::keyPressEvent(QKeyEvent* event)

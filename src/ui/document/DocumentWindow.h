@@ -130,7 +130,7 @@ public:
     // The changed marker ([*]) of the window's title follows the record.
     void showModified();
 
-signals:
+Q_SIGNALS:
     void closed();
 
 protected:
