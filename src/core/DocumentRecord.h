@@ -39,6 +39,10 @@ struct DocumentRecord {
     std::int32_t SelRow = 0;
     bool Modified = false;
     bool Interlaced = false;
+    // The picture was read from a file whose length is no layout of its
+    // kind. Such a file may hold more than the picture, so writing over it
+    // asks first.
+    bool ReadFromNoLayout = false;
 };
 
 } // namespace qw

@@ -19,10 +19,18 @@ namespace qw {
 // that opens may carry a Message too: what of it the picture does not keep.
 struct ReadResult {
     int Width = 160; // picture columns
+    int Height = 0;  // rows, when the file's length tells them; 0 for the kind's own
+    // The file's length is no layout of its kind: it was read on an
+    // assumption that Message states, and it may hold more than the picture.
+    bool NoLayout = false;
     bool Refused = false;
     std::string Caption;
     std::string Message;
 };
+
+// The most lines a picture file of one screen (MIC, GR9, G10, G11) holds:
+// as many as the machine's display shows.
+inline constexpr int MaxScreenLines = 240;
 
 // A reader first sets the kind and its default colours in the record; with a
 // file (file != nullptr) it then reads the file into the screen memory and

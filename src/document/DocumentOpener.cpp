@@ -10,15 +10,16 @@
 namespace qw {
 namespace {
 
-void SetGeometry(DocumentRecord& doc, int width)
+// A height of 0 is the kind's own.
+void SetGeometry(DocumentRecord& doc, int width, int height)
 {
     const PictureKind& kind = KindOf(doc.Type);
     const TypeGeometry& geometry = kind.Geometry;
     doc.ColorCount = geometry.ColorCount;
     doc.DisplayWidth = kind.DisplayWidth;
-    doc.DisplayHeight = kind.DisplayHeight;
     doc.Width = width;
-    doc.Height = geometry.Height;
+    doc.Height = height > 0 ? height : geometry.Height;
+    doc.DisplayHeight = height > 0 ? height / geometry.PixelHeight : kind.DisplayHeight;
     doc.Interlaced = geometry.Interlaced;
     doc.PixelWidth = geometry.PixelWidth;
     doc.XMask = geometry.XMask;
@@ -44,6 +45,7 @@ int BeginDocument(AppState& state, const NewImageState& newImage, const std::str
     doc.Colors1.fill(0);
     doc.Colors2.fill(0);
     doc.LineRegisters.clear();
+    doc.ReadFromNoLayout = false;
     KindOf(SelectedType(newImage)).Read(doc, state.Screen, nullptr);
     return index;
 }
@@ -67,7 +69,7 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
         PreparedDocument prepared;
         prepared.Index = BeginDocument(state, newImage, fileName);
         SetNewImageType(newImage, state.Documents[prepared.Index].Type);
-        SetGeometry(state.Documents[prepared.Index], 160);
+        SetGeometry(state.Documents[prepared.Index], 160, SelectedLines(newImage));
         return prepared;
     }
     if (ReaderForExtension(fileName) == nullptr)
@@ -97,7 +99,8 @@ PreparedDocument PrepareDocumentFromBytes(AppState& state, NewImageState& newIma
     if (result.Refused)
         return OpenFailure(state, OpenStatus::Refused, result.Caption, result.Message);
     SetNewImageType(newImage, doc.Type);
-    SetGeometry(doc, result.Width);
+    SetGeometry(doc, result.Width, result.Height);
+    doc.ReadFromNoLayout = result.NoLayout;
     PreparedDocument prepared;
     prepared.Index = index;
     prepared.Loaded = true;

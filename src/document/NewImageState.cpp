@@ -1,5 +1,6 @@
 #include "document/NewImageState.h"
 
+#include "core/ScreenMemory.h"
 #include "formats/PictureKinds.h"
 
 namespace qw {
@@ -26,6 +27,10 @@ NewImageStatus Status(const NewImageState& state)
         status.Height = choice->DisplayHeight;
         status.FileFormat = choice->NewImage.FileFormat;
         status.Memory = choice->NewImage.Memory;
+        if (choice->Type == PictureType::Mic) {
+            status.Height = state.MicLines;
+            status.Memory += (state.MicLines - choice->Geometry.Height) * BytesPerLine;
+        }
     }
     return status;
 }
@@ -48,6 +53,12 @@ PictureType SelectedType(const NewImageState& state)
 {
     const PictureKind* choice = CurrentChoice(state);
     return choice != nullptr ? choice->Type : PictureType::Mic;
+}
+
+int SelectedLines(const NewImageState& state)
+{
+    const PictureType type = SelectedType(state);
+    return type == PictureType::Mic ? state.MicLines : KindOf(type).Geometry.Height;
 }
 
 void SetNewImageType(NewImageState& state, PictureType type)

@@ -15,7 +15,13 @@ struct NewImageState {
     bool Interlace = true;
     int InterlacedItem = 3; // "64 Colors": the first New of a run proposes a CIN picture
     int PlainItem = 0;      // "4 Colors"
+    // The lines of a new MIC picture: the standard 192, or 240, as many as
+    // the machine's display shows. Other kinds have their own.
+    int MicLines = 192;
 };
+
+// The lines a MIC picture may be created with.
+inline constexpr int NewMicLineChoices[] = {192, 240};
 
 // What the dialog shows for its current choice.
 struct NewImageStatus {
@@ -32,6 +38,9 @@ std::vector<std::string> NewImageItems(bool interlaced);
 
 // The kind the driver creates for the dialog's choice (mic when no item is chosen).
 PictureType SelectedType(const NewImageState& state);
+
+// The lines of the picture the driver creates for the dialog's choice.
+int SelectedLines(const NewImageState& state);
 
 // Puts the dialog into the state describing a kind; values from 14 on change nothing.
 void SetNewImageType(NewImageState& state, PictureType type);

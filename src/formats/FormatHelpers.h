@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qw {
@@ -45,6 +46,15 @@ inline ReadResult Refusal(const char* caption, const char* message)
     result.Caption = caption;
     result.Message = message;
     return result;
+}
+
+// A file length as the notes write it: 31120 as "31,120".
+inline std::string GroupedDigits(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
 }
 
 // Atari executables begin with $FF $FF and a segment header: the segment's

@@ -160,17 +160,31 @@ FileImage SaveQWF(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
 
 // ---- RAW ----------------------------------------------------------------
 
+// The header "XLPB" (which files of other origins replace by other bytes),
+// the two screens and the two layers' registers.
+constexpr std::size_t RawFileBytes = 4 + 2 * ShortRecords * RecordBytes + 8; // 15372
+
 ReadResult LoadRAW(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::Raw;
     SetRawDefaults(doc);
-    if (file != nullptr) {
-        file->skip(4); // "XLPB", which files of other origins may lack
-        ReadScreen(*file, screen, Screen::A, ShortRecords);
-        ReadScreen(*file, screen, Screen::B, ShortRecords);
-        ReadLayerColors(*file, doc);
-    }
-    return {};
+    if (file == nullptr)
+        return {};
+    file->skip(4);
+    ReadScreen(*file, screen, Screen::A, ShortRecords);
+    ReadScreen(*file, screen, Screen::B, ShortRecords);
+    ReadLayerColors(*file, doc);
+    if (file->size() == RawFileBytes)
+        return {};
+    // Any other length may be a picture without its header, or part of one:
+    // the bytes were read where the layout puts them, and the user is told.
+    ReadResult result;
+    result.NoLayout = true;
+    result.Caption = "Load RAW";
+    result.Message = GroupedDigits(file->size()) +
+                     " bytes is not a RAW layout; it was read as one of 15,372 bytes (a 4-byte header, two screens "
+                     "of 192 lines and 8 colour bytes), from its first bytes on.";
+    return result;
 }
 
 FileImage SaveRAW(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)

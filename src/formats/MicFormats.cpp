@@ -11,12 +11,73 @@ constexpr int ScreenBytes = ScreenLines * BytesPerLine; // 7680
 constexpr int G10ColorCount = 9;
 constexpr int G10FileBytes = ScreenBytes + G10ColorCount;
 
-// MIC, GR9, G10 and G11 files are read whole, screen memory first; their
-// colour bytes are the last ones read, whatever the length, unless the length
-// or an executable header tells another layout. Returns the count read.
+// MIC, GR9, G10 and G11 files are read whole, screen memory first. Returns
+// the count read.
 std::size_t ReadWholeScreen(ScreenMemory& screen, ByteSource& file)
 {
     return ReadInto(file, screen.LayerData1, 0, ScreenMemorySize);
+}
+
+// The lines of a file of n screen lines of 40 bytes followed by colorBytes
+// colour bytes, n from 1 to MaxScreenLines; 0 for a file of another length.
+int LinesOfLayout(std::size_t fileBytes, int colorBytes)
+{
+    const auto colors = static_cast<std::size_t>(colorBytes);
+    if (fileBytes <= colors || (fileBytes - colors) % BytesPerLine != 0)
+        return 0;
+    const std::size_t lines = (fileBytes - colors) / BytesPerLine;
+    return lines <= MaxScreenLines ? static_cast<int>(lines) : 0;
+}
+
+ReadResult WithLines(int lines)
+{
+    ReadResult result;
+    result.Height = lines;
+    return result;
+}
+
+// How the files of a single-screen kind are laid out, for the note on a file
+// that is none of them.
+struct ScreenFileKind {
+    const char* Name;
+    int ColorBytes;
+    bool ColorsOptional; // the colour bytes may be left out (MIC)
+};
+
+// The note on a file whose length is no layout of its kind: it was read as
+// a picture of the standard 192 lines from its first bytes, and what it held
+// for colours is said.
+ReadResult NoLayoutRead(const ScreenFileKind& kind, std::size_t fileBytes, bool colorsFromLastBytes)
+{
+    ReadResult result;
+    result.NoLayout = true;
+    result.Caption = std::string("Load ") + kind.Name;
+    std::string read = fileBytes >= static_cast<std::size_t>(ScreenBytes) ? "the first 192 lines were read"
+                                                                          : "it was read as a picture of 192 lines";
+    if (kind.ColorBytes > 0)
+        read += colorsFromLastBytes ? ", with its last " + std::to_string(kind.ColorBytes) + " bytes as the colours"
+                                    : ", with the default colours";
+    std::string layout = "n \u00d7 40 screen bytes for n lines up to " + std::to_string(MaxScreenLines);
+    if (kind.ColorBytes > 0)
+        layout += std::string(", then ") + std::to_string(kind.ColorBytes) + " colour bytes" +
+                  (kind.ColorsOptional ? " or none" : "");
+    result.Message = GroupedDigits(fileBytes) + " bytes is not a " + kind.Name + " layout; " + read + ". (A " +
+                     kind.Name + " file holds " + layout + ".)";
+    return result;
+}
+
+// The lines a single-screen file of a picture holds: a picture of these
+// kinds keeps its own, up to MaxScreenLines; one of another kind written as
+// them gets the standard 192, as it always has.
+int FileLines(const DocumentRecord& doc)
+{
+    switch (doc.Type) {
+    case PictureType::Mic:
+    case PictureType::Gr9:
+    case PictureType::G10:
+    case PictureType::G11: return std::clamp(doc.Height, 1, MaxScreenLines);
+    default: return ScreenLines;
+    }
 }
 
 // GR9, G10 and G11 pictures saved as Atari executables: the first segment
@@ -37,11 +98,11 @@ const std::uint8_t* LastBytes(const ScreenMemory& screen, std::size_t bytesRead,
     return bytesRead >= count ? screen.LayerData1.data() + bytesRead - count : nullptr;
 }
 
-FileImage ScreenImage(const ScreenMemory& screen)
+FileImage ScreenImage(const ScreenMemory& screen, int lines)
 {
     FileImage image;
-    image.reserve(G10FileBytes);
-    Append(image, screen.LayerData1, 0, ScreenBytes);
+    image.reserve(static_cast<std::size_t>(lines * BytesPerLine + G10ColorCount));
+    Append(image, screen.LayerData1, 0, lines * BytesPerLine);
     return image;
 }
 
@@ -158,23 +219,34 @@ void DecodePicStream(const std::uint8_t* data, std::size_t size, PicPlacer& plac
 // in hardware order right after the screen, then a spare byte (7,685) or
 // padding (15,872).
 constexpr std::size_t MicHardwareOrderLengths[] = {ScreenBytes + 5, 15872};
+constexpr ScreenFileKind MicFile{"MIC", 4, true};
 
 ReadResult LoadMIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::Mic;
     SetColors(doc.Colors1, {0x00, 0x2E, 0x5C, 0x8A});
-    if (file != nullptr) {
-        const std::size_t count = ReadWholeScreen(screen, *file);
-        // A file of exactly one screen is the common variant without colour
-        // bytes: its last bytes are pixels, so the default colours stay.
-        if (count == ScreenBytes)
-            return {};
-        if (std::ranges::find(MicHardwareOrderLengths, count) != std::end(MicHardwareOrderLengths))
-            SetHardwareOrderColors(doc.Colors1, screen.LayerData1.data() + ScreenBytes);
-        else if (const std::uint8_t* colors = LastBytes(screen, count, 4))
-            std::copy(colors, colors + 4, doc.Colors1.begin());
+    if (file == nullptr)
+        return {};
+    const std::size_t fileBytes = file->size();
+    const std::size_t count = ReadWholeScreen(screen, *file);
+    // A file of whole screen lines is the common variant without colour
+    // bytes: its last bytes are pixels, so the default colours stay.
+    if (const int lines = LinesOfLayout(fileBytes, 0))
+        return WithLines(lines);
+    if (const int lines = LinesOfLayout(fileBytes, MicFile.ColorBytes)) {
+        const std::uint8_t* colors = screen.LayerData1.data() + lines * BytesPerLine;
+        std::copy(colors, colors + 4, doc.Colors1.begin());
+        return WithLines(lines);
     }
-    return {};
+    if (std::ranges::find(MicHardwareOrderLengths, fileBytes) != std::end(MicHardwareOrderLengths)) {
+        SetHardwareOrderColors(doc.Colors1, screen.LayerData1.data() + ScreenBytes);
+        return {};
+    }
+    // Bytes past what the screen memory holds are not the file's last ones.
+    const std::uint8_t* colors = count == fileBytes ? LastBytes(screen, count, 4) : nullptr;
+    if (colors != nullptr)
+        std::copy(colors, colors + 4, doc.Colors1.begin());
+    return NoLayoutRead(MicFile, fileBytes, colors != nullptr);
 }
 
 FileImage SaveMIC(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
@@ -183,10 +255,11 @@ FileImage SaveMIC(const PictureBitmap& bitmap, const DocumentRecord& doc, Screen
     // in screen memory, so that a render after this encode shows it whole;
     // the file always has 40 bytes per line.
     const int lineBytes = std::clamp(doc.Width / 4, 1, 48);
-    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::TwoBitHigh, 0, lineBytes);
+    const int lines = FileLines(doc);
+    EncodeLayer(bitmap, screen.LayerData1, lines, LayerField::TwoBitHigh, 0, lineBytes);
     FileImage image;
-    image.reserve(ScreenBytes + 4);
-    for (int y = 0; y < ScreenLines; ++y) {
+    image.reserve(static_cast<std::size_t>(lines * BytesPerLine + 4));
+    for (int y = 0; y < lines; ++y) {
         const int kept = std::min(lineBytes, BytesPerLine);
         Append(image, screen.LayerData1, y * lineBytes, kept);
         AppendFill(image, BytesPerLine - kept, 0);
@@ -238,6 +311,15 @@ ReadResult LoadPIC(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 
 // ---- GR9 ----------------------------------------------------------------
 
+constexpr ScreenFileKind Gr9File{"GR9", 4, false};
+
+// Only the hue of the first colour byte counts.
+void SetGr9Colors(DocumentRecord& doc, const std::uint8_t* colors)
+{
+    doc.Colors1[0] = colors[0] & 0xF0;
+    std::copy(colors + 1, colors + 4, doc.Colors1.begin() + 1);
+}
+
 ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::Gr9;
@@ -247,63 +329,89 @@ ReadResult LoadGR9(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     if (ReadExecutableScreen(screen, *file, ScreenBytes)) {
         // The executable holds no colours: the picture is grey, as a new one.
         SetColors(doc.Colors1, {0, 0, 0, 0});
-    } else {
-        const std::size_t count = ReadWholeScreen(screen, *file);
-        if (const std::uint8_t* colors = LastBytes(screen, count, 4)) {
-            doc.Colors1[0] = colors[0] & 0xF0; // only the hue counts
-            std::copy(colors + 1, colors + 4, doc.Colors1.begin() + 1);
-        }
+        return {};
     }
-    return {};
+    const std::size_t fileBytes = file->size();
+    const std::size_t count = ReadWholeScreen(screen, *file);
+    if (const int lines = LinesOfLayout(fileBytes, Gr9File.ColorBytes)) {
+        SetGr9Colors(doc, screen.LayerData1.data() + lines * BytesPerLine);
+        return WithLines(lines);
+    }
+    const std::uint8_t* colors = count == fileBytes ? LastBytes(screen, count, 4) : nullptr;
+    if (colors != nullptr)
+        SetGr9Colors(doc, colors);
+    return NoLayoutRead(Gr9File, fileBytes, colors != nullptr);
 }
 
 FileImage SaveGR9(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
-    FileImage image = ScreenImage(screen);
+    const int lines = FileLines(doc);
+    EncodeLayer(bitmap, screen.LayerData1, lines, LayerField::NibbleLow);
+    FileImage image = ScreenImage(screen, lines);
     AppendColors(image, doc.Colors1, 0, 4);
     return image;
 }
 
 // ---- G10 ----------------------------------------------------------------
 
+constexpr ScreenFileKind G10File{"G10", G10ColorCount, false};
+
 ReadResult LoadG10(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::G10;
     SetRamp(doc.Colors1, 28, G10ColorCount);
-    if (file != nullptr) {
-        const std::size_t count =
-            ReadExecutableScreen(screen, *file, G10FileBytes) ? G10FileBytes : ReadWholeScreen(screen, *file);
-        if (const std::uint8_t* colors = LastBytes(screen, count, G10ColorCount))
-            std::copy(colors, colors + G10ColorCount, doc.Colors1.begin());
+    if (file == nullptr)
+        return {};
+    if (ReadExecutableScreen(screen, *file, G10FileBytes)) {
+        const std::uint8_t* colors = screen.LayerData1.data() + ScreenBytes;
+        std::copy(colors, colors + G10ColorCount, doc.Colors1.begin());
+        return {};
     }
-    return {};
+    const std::size_t fileBytes = file->size();
+    const std::size_t count = ReadWholeScreen(screen, *file);
+    if (const int lines = LinesOfLayout(fileBytes, G10File.ColorBytes)) {
+        const std::uint8_t* colors = screen.LayerData1.data() + lines * BytesPerLine;
+        std::copy(colors, colors + G10ColorCount, doc.Colors1.begin());
+        return WithLines(lines);
+    }
+    const std::uint8_t* colors = count == fileBytes ? LastBytes(screen, count, G10ColorCount) : nullptr;
+    if (colors != nullptr)
+        std::copy(colors, colors + G10ColorCount, doc.Colors1.begin());
+    return NoLayoutRead(G10File, fileBytes, colors != nullptr);
 }
 
 FileImage SaveG10(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleHigh);
-    FileImage image = ScreenImage(screen);
+    const int lines = FileLines(doc);
+    EncodeLayer(bitmap, screen.LayerData1, lines, LayerField::NibbleHigh);
+    FileImage image = ScreenImage(screen, lines);
     AppendColors(image, doc.Colors1, 0, G10ColorCount);
     return image;
 }
 
 // ---- G11 ----------------------------------------------------------------
 
+constexpr ScreenFileKind G11File{"G11", 0, false};
+
 ReadResult LoadG11(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
 {
     doc.Type = PictureType::G11;
     doc.Colors1[0] = 0;
     SetRamp(doc.Colors2, 16);
-    if (file != nullptr && !ReadExecutableScreen(screen, *file, ScreenBytes))
-        ReadWholeScreen(screen, *file);
-    return {};
+    if (file == nullptr || ReadExecutableScreen(screen, *file, ScreenBytes))
+        return {};
+    const std::size_t fileBytes = file->size();
+    ReadWholeScreen(screen, *file);
+    if (const int lines = LinesOfLayout(fileBytes, G11File.ColorBytes))
+        return WithLines(lines);
+    return NoLayoutRead(G11File, fileBytes, false);
 }
 
-FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord&, ScreenMemory& screen)
+FileImage SaveG11(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
 {
-    EncodeLayer(bitmap, screen.LayerData1, ScreenLines, LayerField::NibbleLow);
-    return ScreenImage(screen);
+    const int lines = FileLines(doc);
+    EncodeLayer(bitmap, screen.LayerData1, lines, LayerField::NibbleLow);
+    return ScreenImage(screen, lines);
 }
 
 } // namespace qw

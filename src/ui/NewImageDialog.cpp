@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qw {
 namespace {
 
@@ -39,6 +41,11 @@ NewImageDialog::NewImageDialog(NewImageState& state, QWidget* parent)
     }
     dimensionsForm->addRow("Width:     ", width_);
     dimensionsForm->addRow("Height:     ", height_);
+    micLines_ = new QComboBox(dimensionsGroup);
+    micLines_->setObjectName("MicLines");
+    for (const int lines : NewMicLineChoices)
+        micLines_->addItem(QString::number(lines), lines);
+    dimensionsForm->addRow("MIC lines:", micLines_);
     layout->addWidget(dimensionsGroup);
 
     auto* characteristics = new QGroupBox("  Image Characteristics  ", this);
@@ -74,6 +81,11 @@ NewImageDialog::NewImageDialog(NewImageState& state, QWidget* parent)
     interlace_->setChecked(edited_.Interlace);
     interlacedList_->setCurrentIndex(edited_.InterlacedItem);
     plainList_->setCurrentIndex(edited_.PlainItem);
+    micLines_->setCurrentIndex(std::max(0, micLines_->findData(edited_.MicLines)));
+    connect(micLines_, &QComboBox::currentIndexChanged, this, [this](int item) {
+        edited_.MicLines = micLines_->itemData(item).toInt();
+        Status();
+    });
     connect(interlace_, &QCheckBox::toggled, this, [this](bool on) {
         edited_.Interlace = on;
         Status();
@@ -93,6 +105,7 @@ void NewImageDialog::Status()
 {
     interlacedList_->setVisible(edited_.Interlace);
     plainList_->setVisible(!edited_.Interlace);
+    micLines_->setEnabled(SelectedType(edited_) == PictureType::Mic);
     const NewImageStatus status = qw::Status(edited_);
     width_->setValue(status.Width);
     height_->setValue(status.Height);

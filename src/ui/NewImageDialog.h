@@ -23,6 +23,7 @@ public:
     QCheckBox* interlace() const { return interlace_; }
     QComboBox* interlacedList() const { return interlacedList_; }
     QComboBox* plainList() const { return plainList_; }
+    QComboBox* micLines() const { return micLines_; }
     QString dimensionsText() const;
     QString fileFormatText() const;
     QString memoryText() const;
@@ -37,6 +38,7 @@ private:
     QCheckBox* interlace_;
     QComboBox* interlacedList_;
     QComboBox* plainList_;
+    QComboBox* micLines_; // enabled only for MIC, the one kind whose lines may be chosen
     QSpinBox* width_;
     QSpinBox* height_;
     QLabel* memory_;

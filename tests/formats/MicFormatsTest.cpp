@@ -42,7 +42,8 @@ TEST(MicFormat, ColoursAreTheLastFourBytesUnlessTheFileIsOneScreen)
 
     const Bytes huge = PatternBytes(30000, 2);
     TestPicture oversized = TestPicture::Open(folder.write("huge.mic", huge));
-    EXPECT_EQ(Bytes(oversized.doc().Colors1.begin(), oversized.doc().Colors1.begin() + 4), Slice(huge, 20477, 4));
+    EXPECT_EQ(Bytes(oversized.doc().Colors1.begin(), oversized.doc().Colors1.begin() + 4), defaults)
+        << "the bytes where reading stops are pixels, not the file's last ones";
 
     TestPicture tiny = TestPicture::Open(folder.write("tiny.mic", Bytes{0xFF, 0xFF}));
     ASSERT_TRUE(tiny.ok());
@@ -125,10 +126,10 @@ TEST(SingleLayerFormats, AFileCutShortShowsWhatItHolds)
         const char* Extension;
         std::vector<std::uint8_t> ExpectedColours; // Colors1 from the start
     };
-    const Bytes shortFile = PatternBytes(2000, 7);
+    const Bytes shortFile = PatternBytes(2002, 7); // no whole number of lines, with or without colours
     const Case cases[] = {
-        {".gr9", {static_cast<std::uint8_t>(shortFile[1996] & 0xF0), shortFile[1997], shortFile[1998], shortFile[1999]}},
-        {".g10", Slice(shortFile, 1991, 9)},
+        {".gr9", {static_cast<std::uint8_t>(shortFile[1998] & 0xF0), shortFile[1999], shortFile[2000], shortFile[2001]}},
+        {".g10", Slice(shortFile, 1993, 9)},
         {".g11", {0}},
     };
     Bytes wholeScreen = shortFile;

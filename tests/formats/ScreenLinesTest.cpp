@@ -1,0 +1,179 @@
+// Pictures of one screen (MIC, GR9, G10, G11) have the lines their files
+// have: n lines of 40 bytes, n up to 240, then the kind's colour bytes.
+#include "document/UndoHistory.h"
+#include "effects/EffectPipeline.h"
+#include "export/IndexedExport.h"
+#include "formats/PictureKinds.h"
+#include "formats/PictureSaving.h"
+
+#include "support/TestPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace qw::test {
+namespace {
+
+constexpr int TallLines = 240;
+constexpr std::size_t LineBytes = 40;
+
+// A screen whose last 48 lines hold a pattern over empty ones (of a 240-line
+// screen, the lines past the standard 192), then the colour bytes. Pixel
+// nibbles are kept to what the kind can show.
+Bytes TallFile(PictureType type, int lines, std::size_t colorBytes, std::uint32_t seed)
+{
+    Bytes file = PatternBytes(lines * LineBytes + colorBytes, seed);
+    std::fill(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::max(lines - 48, 0) * LineBytes), 0);
+    if (type == PictureType::G10)
+        for (std::size_t i = 0; i < lines * LineBytes; ++i) // nine registers: pixel nibbles 0 to 8
+            file[i] = static_cast<std::uint8_t>((file[i] >> 4) % 9 << 4 | (file[i] & 15) % 9);
+    if (type == PictureType::Gr9)
+        file[lines * LineBytes] &= 0xF0; // only the hue of the first colour is kept
+    return file;
+}
+
+Bytes Colors(TestPicture& picture, std::size_t count)
+{
+    const auto& table = picture.doc().Colors1;
+    return Bytes(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+std::string Saved(TestPicture& picture, const TempFolder& folder, const std::string& name)
+{
+    std::string written = folder.path(name);
+    EXPECT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(picture.doc().Type), written), "");
+    return written;
+}
+
+struct LayoutCase {
+    const char* Extension;
+    PictureType Type;
+    int Lines;
+    std::size_t ColorBytes;
+    Bytes DefaultColors; // empty when the file's own colours are expected
+};
+
+TEST(ScreenLines, AFileOfNLinesOpensAsNLinesAndSavesBackByteForByte)
+{
+    const Bytes micDefaults{0x00, 0x2E, 0x5C, 0x8A};
+    const LayoutCase cases[] = {
+        {".mic", PictureType::Mic, 240, 4, {}},
+        {".mic", PictureType::Mic, 240, 0, micDefaults},
+        {".mic", PictureType::Mic, 180, 0, micDefaults},
+        {".mic", PictureType::Mic, 200, 4, {}},
+        {".gr9", PictureType::Gr9, 240, 4, {}},
+        {".gr9", PictureType::Gr9, 100, 4, {}},
+        {".g10", PictureType::G10, 240, 9, {}},
+        {".g11", PictureType::G11, 240, 0, {}},
+        {".g11", PictureType::G11, 50, 0, {}},
+    };
+    for (const LayoutCase& c : cases) {
+        const Bytes file = TallFile(c.Type, c.Lines, c.ColorBytes, 11);
+        SCOPED_TRACE(std::string(c.Extension) + " of " + std::to_string(file.size()) + " bytes");
+        TempFolder folder;
+        TestPicture picture = TestPicture::Open(folder.write(std::string("in") + c.Extension, file));
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.opened.Prepared.Note, "");
+        EXPECT_FALSE(picture.doc().ReadFromNoLayout);
+        EXPECT_EQ(picture.doc().Type, c.Type);
+        EXPECT_EQ(picture.doc().Height, c.Lines);
+        EXPECT_EQ(picture.bitmap().height(), c.Lines);
+        if (!c.DefaultColors.empty())
+            EXPECT_EQ(Colors(picture, 4), c.DefaultColors) << "a file without colour bytes keeps the defaults";
+        else if (c.Type != PictureType::G11)
+            EXPECT_EQ(Colors(picture, c.ColorBytes), Bytes(file.end() - static_cast<std::ptrdiff_t>(c.ColorBytes),
+                                                          file.end()));
+        Bytes lastLine;
+        for (int column = 0; column < 160; ++column)
+            lastLine.push_back(picture.value(column, c.Lines - 1));
+        EXPECT_NE(lastLine, Bytes(160, lastLine[0])) << "the last line shows the pattern";
+
+        const Bytes saved = ReadAll(Saved(picture, folder, "out"));
+        if (c.ColorBytes > 0 || c.Type == PictureType::G11)
+            EXPECT_EQ(saved, file);
+        else // a colourless MIC is saved with its colours after the screen
+            EXPECT_EQ(Bytes(saved.begin(), saved.end() - 4), file);
+    }
+}
+
+// What each road does with a picture of 240 lines: painting and undoing its
+// last line, an effect that carries its first line to its last, and the
+// indexed export.
+TEST(ScreenLines, EveryRoadKeepsTheLastLines)
+{
+    TempFolder folder;
+    const Bytes file = TallFile(PictureType::Mic, TallLines, 4, 5);
+    TestPicture picture = TestPicture::Open(folder.write("tall.mic", file));
+    ASSERT_TRUE(picture.ok());
+
+    const Bytes before = picture.values();
+    const SnapshotBytes snapshot = EncodeSnapshot(picture.bitmap(), picture.doc());
+    picture.setValue(3, TallLines - 1, 0x20);
+    ASSERT_NE(picture.values(), before);
+    ASSERT_TRUE(DecodeSnapshot(snapshot, picture.bitmap(), picture.doc()));
+    EXPECT_EQ(picture.values(), before) << "undo brings the last line back";
+
+    picture.setValue(0, 0, 0x30);
+    const EffectSpec& flip = *FindEffect(7);
+    Selection selection;
+    Canvas canvas = picture.canvas();
+    ApplyEffect(canvas, flip, flip.defaults(), selection);
+    EXPECT_EQ(picture.value(0, TallLines - 1), 0x30) << "the flip reaches the last line";
+    const Bytes saved = ReadAll(Saved(picture, folder, "flipped"));
+    ASSERT_EQ(saved.size(), file.size());
+    EXPECT_EQ(saved[(TallLines - 1) * LineBytes] >> 6, 3) << "and the file keeps it";
+
+    const IndexedPicture exported = MakeIndexedExport(picture.canvas());
+    EXPECT_EQ(exported.Height, TallLines);
+}
+
+TEST(ScreenLines, ANewMicHasTheLinesTheNewImageChoiceGives)
+{
+    for (const int lines : NewMicLineChoices) {
+        TestPicture picture;
+        SetNewImageType(picture.newImage, PictureType::Mic);
+        picture.newImage.MicLines = lines;
+        picture.opened = OpenPicture(picture.state, picture.newImage, "image0");
+        ASSERT_TRUE(picture.ok());
+        EXPECT_EQ(picture.doc().Height, lines);
+        EXPECT_EQ(picture.bitmap().height(), lines);
+        EXPECT_EQ(Status(picture.newImage).Memory, lines * 40 + 4);
+        TempFolder folder;
+        EXPECT_EQ(ReadAll(Saved(picture, folder, "new")).size(), static_cast<std::size_t>(lines * 40 + 4));
+    }
+    NewImageState gr9;
+    SetNewImageType(gr9, PictureType::Gr9);
+    gr9.MicLines = 240;
+    EXPECT_EQ(SelectedLines(gr9), 192) << "only MIC takes the lines choice";
+}
+
+struct NoLayoutCase {
+    const char* Name;
+    std::size_t Bytes;
+    const char* NoteStart;
+};
+
+// Files whose length is no layout of their kind open with a note that says
+// what was assumed, and the document remembers it for a later save.
+TEST(ScreenLines, AFileOfNoLayoutOpensWithANote)
+{
+    const NoLayoutCase cases[] = {
+        {"scroller.mic", 31120, "31,120 bytes is not a MIC layout; the first 192 lines were read, with the default colours."},
+        {"short.mic", 2001, "2,001 bytes is not a MIC layout; it was read as a picture of 192 lines, with its last 4 bytes"},
+        {"tiles.g10", 2470, "2,470 bytes is not a G10 layout; it was read as a picture of 192 lines, with its last 9"},
+        {"dump.gr9", 7680, "7,680 bytes is not a GR9 layout; the first 192 lines were read, with its last 4 bytes"},
+        {"long.g11", 9640 + 20, "9,660 bytes is not a G11 layout; the first 192 lines were read."},
+        {"headless.raw", 2560, "2,560 bytes is not a RAW layout;"},
+    };
+    for (const NoLayoutCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        TestPicture picture = TestPicture::Open(folder.write(c.Name, PatternBytes(c.Bytes, 3)));
+        ASSERT_TRUE(picture.ok());
+        EXPECT_TRUE(picture.doc().ReadFromNoLayout);
+        EXPECT_EQ(picture.doc().Height, 192);
+        EXPECT_EQ(picture.opened.Prepared.Note.rfind(c.NoteStart, 0), 0u) << picture.opened.Prepared.Note;
+    }
+}
+
+} // namespace
+} // namespace qw::test
