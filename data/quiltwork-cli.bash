@@ -33,11 +33,11 @@ _quiltwork_cli()
     local pc='bmp gif png jpg jpeg'
     local written='mic gr9 g10 g11 inp qwf raw mcp cin hip rip plm pzm png xex asm bmp gif'
     local options='-o --output --to --output-dir -j --jobs -q --quiet --indexed --palette --adjust --seed --rect
--h --help --version --fit --dither --brightness --contrast --saturation --registers --registers2 --colors --colors2
+-h --help --version --display --fit --dither --brightness --contrast --saturation --registers --registers2 --colors --colors2
 --report --compare'
     # The options that take a value, between spaces to match a word against.
     local valued=' -o --output --to --output-dir -j --jobs --palette --adjust --seed --rect --fit --dither
---brightness --contrast --saturation --registers --registers2 --colors --colors2 '
+--display --brightness --contrast --saturation --registers --registers2 --colors --colors2 '
     valued=${valued//$'\n'/ }
 
     case $prev in
@@ -46,6 +46,7 @@ _quiltwork_cli()
         --output-dir) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null; return ;;
         --palette) _quiltwork_cli_files act; return ;;
         --fit) COMPREPLY=($(compgen -W 'crop fit fill' -- "$cur")); return ;;
+        --display) COMPREPLY=($(compgen -W 'blend machine pal' -- "$cur")); return ;;
         --dither)
             COMPREPLY=($(compgen -W 'none floyd-steinberg jarvis stucki burkes fan sierra3 sierra2 sierra-lite
 atkinson shiau-fan4 shiau-fan5 auto' -- "$cur"))

@@ -135,7 +135,8 @@ int RunCommand(const CliRequest& request)
     }
     switch (request.Action) {
     case Command::Info: return RunInfo(request, palette);
-    case Command::Render: return RunSingle(request, palette, OutputFormat{OutputKind::Rendered});
+    case Command::Render:
+        return RunSingle(request, palette, OutputFormat{OutputKind::Rendered, nullptr, nullptr, request.Shown});
     case Command::Values: return RunSingle(request, palette, OutputFormat{OutputKind::Values});
     case Command::Convert:
         if (request.isBatch())

@@ -17,8 +17,10 @@ Commands:
                             colors1: 00 2E 5C 8A ...  (16 colour registers, hex)
                             colors2: ...
                           The "file:" line is printed with one file too.
-  render FILE -o OUT      Write the picture as shown at 100 % as an RGB PNG,
-                          two pixels per picture column.
+  render FILE -o OUT [--display NAME]
+                          Write the picture as shown at 100 % as an RGB PNG,
+                          two pixels per picture column, in the display NAME
+                          (see --display).
   values FILE -o OUT      Write the pixel values as an 8-bit greyscale PNG of the
                           same size (grey level = pixel value).
   convert IN -o OUT       Save IN in the format of OUT's extension, as Save As
@@ -70,6 +72,15 @@ Options:
   --output-dir DIR        Output folder of a batch conversion; must exist.
   --indexed               Write a .png output as the indexed export (like .bmp)
                           rather than as the rendered picture.
+  --display blend|machine|pal
+                          How render shows the picture: blend (the default)
+                          mixes each pixel's two layers half and half, as the
+                          editor always has; machine draws the two frames as
+                          the Atari does (G10 one colour clock later, colour
+                          registers without bit 0, PLM's hue and luminance on
+                          alternate lines) and averages them; pal passes those
+                          frames through a PAL television's colour blending of
+                          each line with the line above, then averages them.
   -j, --jobs N            Convert up to N inputs of a batch at once (1 to 32;
                           default: the number of processors). The outputs and
                           the messages, in the order of the inputs, are those
@@ -166,6 +177,7 @@ std::optional<PaletteAdjustment> ParseAdjustment(const std::string& text)
 struct PendingTexts {
     std::optional<std::string> Adjustment; // --adjust
     std::optional<std::string> Jobs;       // --jobs
+    std::optional<std::string> Shown;      // --display
     RemapOptionTexts Remap;
     EffectOptionTexts Effect;
 };
@@ -195,6 +207,8 @@ std::optional<std::string>* SlotFor(CliRequest& request, PendingTexts& texts, co
         return &texts.Adjustment;
     if (name == "-j" || name == "--jobs")
         return &texts.Jobs;
+    if (name == "--display")
+        return &texts.Shown;
     if (std::optional<std::string>* slot = RemapOptionSlot(texts.Remap, name))
         return slot;
     return EffectOptionSlot(texts.Effect, name);
@@ -339,6 +353,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments)
         request.Jobs = ParseInteger(*jobs, 1, MostJobs);
         if (!request.Jobs)
             return Misuse("--jobs " + *jobs + ": expected an integer from 1 to " + std::to_string(MostJobs));
+    }
+    if (const std::optional<std::string>& display = texts.Shown) {
+        if (request.Action != Command::Render)
+            return Misuse("--display applies only to render");
+        const std::optional<Display> named = DisplayNamed(*display);
+        if (!named)
+            return Misuse("--display " + *display + ": expected blend, machine or pal");
+        request.Shown = *named;
     }
     if (std::string problem = ParseRemapOptions(texts.Remap, request.Remap); !problem.empty())
         return Misuse(std::move(problem));

@@ -2,6 +2,7 @@
 
 #include "cli/CliEffect.h"
 #include "cli/CliRemapOptions.h"
+#include "core/Display.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct CliRequest {
     std::optional<EffectRequest> Effect; // the effect command's effect, applied before the output is written
     bool Quiet = false;      // --quiet: no notes about the outputs written, no progress
     std::optional<int> Jobs; // --jobs: pictures of a batch converted at once
+    Display Shown = Display::Blend; // --display: how render shows the picture
 
     bool isBatch() const { return TargetFormat.has_value(); }
 };

@@ -1,6 +1,7 @@
 #include "cli/CliOutput.h"
 
 #include "cli/PngEncoder.h"
+#include "core/Display.h"
 #include "core/LocalFiles.h"
 #include "core/PictureBitmap.h"
 #include "document/RetypedPicture.h"
@@ -75,7 +76,13 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
     std::string reason;
     std::string written = fileName;
     switch (format.Kind) {
-    case OutputKind::Rendered: reason = WritePng(RenderedPicture(picture.bitmap()), fileName); break;
+    case OutputKind::Rendered:
+    {
+        const PictureBitmap shown =
+            ShownPicture(picture.bitmap(), picture.record(), picture.canvas().Palette, format.Shown);
+        reason = WritePng(RenderedPicture(shown), fileName);
+        break;
+    }
     case OutputKind::Values: reason = WritePng(ValuesPicture(picture.bitmap()), fileName); break;
     case OutputKind::Atari:
     {

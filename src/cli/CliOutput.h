@@ -22,6 +22,7 @@ struct OutputFormat {
     OutputKind Kind = OutputKind::Rendered;
     const PictureKind* Atari = nullptr;       // for Atari
     const ExportFormatInfo* Export = nullptr; // for Export
+    Display Shown = Display::Blend;           // for Rendered
 
     // The extension the written file ends with.
     std::string extension() const;

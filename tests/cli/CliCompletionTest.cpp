@@ -89,6 +89,7 @@ TEST_F(CliCompletion, ItsListsAreThoseOfTheProgram)
     EXPECT_EQ(complete({"convert", "-"}), OptionsNamed(help));
     EXPECT_EQ(complete({"convert", "a.mic", "--dither", ""}), HelpValues(help, "--dither"));
     EXPECT_EQ(complete({"convert", "a.mic", "--fit", ""}), HelpValues(help, "--fit"));
+    EXPECT_EQ(complete({"render", "a.mic", "--display", ""}), HelpValues(help, "--display"));
 
     Words effects;
     for (const EffectSpec& effect : Effects())
