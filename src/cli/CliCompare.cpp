@@ -1,7 +1,8 @@
 #include "cli/CliCompare.h"
 
+#include "cli/CliOpening.h"
 #include "cli/CliRemap.h"
-#include "cli/QuietStandardError.h"
+#include "cli/QuietToolkitMessages.h"
 #include "convert/PictureImport.h"
 
 #include <QFileInfo>
@@ -28,11 +29,11 @@ ComparedTypes CompareTypesOf(const RemapSettings& settings, const Palette& palet
 {
     PcPictureLoad loaded;
     {
-        const QuietStandardError quiet;
+        const QuietToolkitMessages quiet;
         loaded = LoadPcPicture(input);
     }
     if (loaded.Picture.isNull())
-        return {{}, input + ": " + loaded.Message};
+        return {{}, NamingFile(input, loaded.Message)};
     return {CompareTypes(loaded.Picture, AdjustmentsOf(settings), settings.DitherItem, palette.AtariPalette), {}};
 }
 

@@ -1,7 +1,7 @@
 #include "cli/CliOpening.h"
 
 #include "cli/CliRemap.h"
-#include "cli/QuietStandardError.h"
+#include "cli/QuietToolkitMessages.h"
 #include "convert/PictureImport.h"
 #include "document/DocumentImport.h"
 
@@ -33,13 +33,6 @@ std::string OneLine(const std::string& text)
         line += c;
     }
     return line;
-}
-
-// The message with the file's name in front, unless it names the file already.
-std::string NamingFile(const std::string& fileName, const std::string& message)
-{
-    const std::string line = OneLine(message);
-    return line.find(fileName + ":") != std::string::npos ? line : fileName + ": " + line;
 }
 
 std::string FailureOf(const PreparedDocument& prepared, const std::string& fileName)
@@ -79,7 +72,7 @@ std::string Open(const Palette& palette, const std::string& fileName, CliPicture
     picture.State->ThePalette = palette;
     NewImageState newImage;
     {
-        const QuietStandardError quiet;
+        const QuietToolkitMessages quiet;
         picture.Opened.Prepared = road(*picture.State, newImage);
     }
     if (std::string failure = FailureOf(picture.Opened.Prepared, fileName); !failure.empty())
@@ -90,6 +83,12 @@ std::string Open(const Palette& palette, const std::string& fileName, CliPicture
 }
 
 } // namespace
+
+std::string NamingFile(const std::string& fileName, const std::string& message)
+{
+    const std::string line = OneLine(message);
+    return line.find(fileName + ":") != std::string::npos ? line : fileName + ": " + line;
+}
 
 std::string OpenAsAtStart(const Palette& palette, const std::string& fileName, CliPicture& picture)
 {

@@ -28,6 +28,10 @@ struct CliPicture {
     const PictureBitmap& bitmap() const { return *Opened.Bitmap; }
 };
 
+// A reader's message about a file as one line with the file's name in
+// front, unless the message names the file already.
+std::string NamingFile(const std::string& fileName, const std::string& message);
+
 // The roads a file takes to become a picture. Each returns an empty string
 // on success, otherwise one line that names the file and the reason.
 

@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <mutex>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace qw::cli {
 namespace {
 
-int MessageDescriptor = STDERR_FILENO;
 std::mutex WriteGuard;
 
 // A name may hold a newline or an escape sequence; the report stays one
@@ -36,19 +34,12 @@ std::string OneLine(const std::string& message)
 
 } // namespace
 
-void KeepStandardErrorForMessages()
-{
-    const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (copy >= 0)
-        MessageDescriptor = copy;
-}
-
 void WriteOnStderr(const std::string& text)
 {
     const std::lock_guard<std::mutex> lock(WriteGuard);
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t count = write(MessageDescriptor, text.data() + written, text.size() - written);
+        const ssize_t count = write(STDERR_FILENO, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -59,6 +50,6 @@ void WriteOnStderr(const std::string& text)
 
 void ReportOnStderr(const std::string& message) { WriteOnStderr("quiltwork-cli: " + OneLine(message) + "\n"); }
 
-bool StderrIsTerminal() { return isatty(MessageDescriptor) != 0; }
+bool StderrIsTerminal() { return isatty(STDERR_FILENO) != 0; }
 
 } // namespace qw::cli

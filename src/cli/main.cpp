@@ -1,9 +1,14 @@
 #include "cli/CliCommands.h"
 #include "cli/CliEffect.h"
 #include "cli/CliOptions.h"
+#include "cli/QuietToolkitMessages.h"
 #include "core/InterruptCleanup.h"
 
+#include <QCoreApplication>
+#include <QImageReader>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,9 +33,14 @@ void KeepFreedMemoryForReuse()
 #endif
 }
 
+// The toolkit's image plugins are made once, here on the main thread, before
+// any worker of a batch decodes a picture: a plugin first made on a worker
+// thread keeps that thread's data, which the plugins' destructors then free
+// twice at exit, long after the thread has ended.
+void LoadImagePlugins() { (void)QImageReader::supportedImageFormats(); }
+
 } // namespace
 
-// No QCoreApplication: file access, PNG writing and the library need none.
 int main(int argc, char* argv[])
 {
     using namespace qw::cli;
@@ -40,7 +50,6 @@ int main(int argc, char* argv[])
         std::puts("quiltwork-cli " QW_VERSION);
         return ExitSuccess;
     }
-    KeepStandardErrorForMessages();
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Error.empty()) {
         ReportOnStderr(parsed.Error + " (see --help)");
@@ -51,6 +60,14 @@ int main(int argc, char* argv[])
         std::fputs(EffectHelpText().c_str(), stdout);
         return ExitSuccess;
     }
+    // The toolkit sees only the program's name: the arguments are the tool's.
+    int toolkitArgumentCount = 1;
+    const QCoreApplication application(toolkitArgumentCount, argv);
+    // The application takes the locale of the environment; numbers are
+    // printed as scripts read them, with a decimal point.
+    std::setlocale(LC_ALL, "C");
+    QuietToolkitMessages::Install();
+    LoadImagePlugins();
     qw::InstallInterruptCleanup();
     KeepFreedMemoryForReuse();
     return RunCommand(parsed.Request);

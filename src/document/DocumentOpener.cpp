@@ -79,6 +79,10 @@ PreparedDocument PrepareDocument(AppState& state, NewImageState& newImage, const
     if (!error.empty())
         return OpenFailure(state, OpenStatus::Unreadable, "Open",
                        "Cannot open " + fileName + ": " + error);
+    // Every reader would take an empty file for a blank picture of its type,
+    // which is no picture the user saved.
+    if (bytes.empty())
+        return OpenFailure(state, OpenStatus::Refused, "Open", "Cannot open " + fileName + ": the file is empty");
     return PrepareDocumentFromBytes(state, newImage, fileName, std::move(bytes));
 }
 

@@ -5,6 +5,7 @@
 #include "support/TestPicture.h"
 
 #include <QImage>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,43 @@ TEST_F(CliBatchTest, ATerminalSeesTheProgressGiveWayToEachMessageAndGoAtTheEnd)
     const CliRun quiet = RunOnTerminal(arguments);
     EXPECT_EQ(quiet.Status, 1);
     EXPECT_EQ(quiet.Err.find(" done"), std::string::npos) << quiet.Err;
+}
+
+// What a sanitizer, the C library or valgrind says of a memory fault.
+constexpr const char* MemoryFaultReports[] = {"ERROR: AddressSanitizer", "runtime error", "double free", "corrupted",
+                                              "Invalid read", "Invalid free"};
+
+// A retype to RIP goes through the toolkit's picture reader on the worker
+// threads; the batch must still end as it ran, without a fault at exit once
+// the workers are gone. The sanitizer build reports such a fault; valgrind,
+// where it is installed, sees it in the other builds. The photographs are
+// left out: remapped under valgrind they take long and add no road.
+TEST_F(CliBatchTest, ABatchDecodingOnWorkersEndsWithoutAMemoryFault)
+{
+    fs::create_directory(out);
+    std::vector<std::string> batch = {QW_CLI_PATH, "convert"};
+    std::copy_if(inputs.begin(), inputs.end(), std::back_inserter(batch),
+                 [](const std::string& input) { return !input.ends_with(".png"); });
+    batch.insert(batch.end(), {"--to", "rip", "--output-dir", out, "--jobs", "3", "--quiet"});
+    const std::string valgrind = QStandardPaths::findExecutable("valgrind").toStdString();
+#if defined(__SANITIZE_ADDRESS__)
+    const bool underValgrind = false; // it cannot watch a program the sanitizer watches
+#else
+    const bool underValgrind = !valgrind.empty();
+#endif
+    std::vector<std::vector<std::string>> runs = {batch};
+    if (underValgrind) {
+        batch.insert(batch.begin(), {valgrind, "--quiet"});
+        runs.push_back(batch);
+    }
+    for (const std::vector<std::string>& run : runs) {
+        SCOPED_TRACE(run.front());
+        const CliRun ended = RunProgram(run.front(), std::vector<std::string>(run.begin() + 1, run.end()));
+        EXPECT_EQ(ended.Status, 1) << "two inputs fail\n" << ended.Err;
+        for (const char* report : MemoryFaultReports)
+            EXPECT_EQ(ended.Err.find(report), std::string::npos) << ended.Err;
+        EXPECT_EQ(Lines(ended.Err), 2u) << ended.Err;
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST(CliFileRoads, WhatIsNotARegularFileIsRefusedAtOnce)
         {{"info", fifo}, "Cannot open " + fifo + ": not a regular file"},
         {{"convert", zero, "-o", out}, "Cannot open " + zero + ": not a regular file"},
         {{"import", fifoPng, "-o", out}, "Cannot import " + fifoPng + ": not a regular file"},
+        {{"convert", fifoPng, "--compare"}, "Cannot open " + fifoPng + ": not a regular file"},
         {{"info", mic, "--palette", "/dev/null"}, "/dev/null: cannot be read: not a regular file"},
         {{"info", mic, "--palette", folder.path("")}, folder.path("") + ": cannot be read: it is a folder"},
     };
@@ -76,11 +77,14 @@ TEST(CliFileRoads, MessagesSayWhatIsWrong)
     const TempFolder folder;
     const std::string mic = folder.write("picture.mic", MicFile(5));
     const std::string out = folder.path("out.mic");
+    const std::string empty = folder.write("empty.mic", {});
     const FailingRun cases[] = {
         // Far out of range is still a number out of range.
         {{"effect", "twist:1000000", mic, "-o", out}, "twist: Range 1000000 is outside 1..500 (see --help)", 2},
         // A newline in a name does not split the report.
         {{"info", folder.path("two\nlines.mic")}, folder.path("two\\nlines.mic") + ": no such file"},
+        // Every reader would take an empty file for a blank picture.
+        {{"convert", empty, "-o", out}, "Cannot open " + empty + ": the file is empty"},
     };
     for (const FailingRun& c : cases)
         ExpectFailureWithMessage(c);
