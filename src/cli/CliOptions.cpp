@@ -30,8 +30,9 @@ Commands:
                           Export As writes the other extensions: .xex an Atari
                           executable that shows the picture (made by running
                           64tass), .asm its assembler source beside the data
-                          file OUT.dat, .bmp and .gif an indexed picture that
-                          import reads back (.png too, with --indexed).
+                          file OUT.dat (it assembles with that data only),
+                          .bmp and .gif an indexed picture that import reads
+                          back (.png too, with --indexed).
                           A PC picture IN is converted to the type of OUT's
                           extension as the editor's Remap Colors dialog does on
                           OK (types .mic .inp .g10 .raw .hip .cin .rip .pzm),
@@ -149,7 +150,8 @@ error for each failure, naming the file and the reason (info and a batch
 conversion go on after a failing file); 2 on a usage error: an unknown command
 or option, a value out of its range, options that do not go together, an
 output extension no format is written with. A failure never leaves a partial
-output file.
+output file. An output that is a FIFO or a character device (render -o
+/dev/stdout) is written into, never replaced; another special file is refused.
 )";
 
 namespace {

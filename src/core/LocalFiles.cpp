@@ -132,12 +132,29 @@ void RemoveStaleTemporaries(const std::string& folder)
 }
 
 // One file of a unit on its way: its target and the temporary holding it,
-// which an interrupted run removes.
+// which an interrupted run removes. A stream has no temporary: its bytes
+// are written into the target itself when the others are renamed.
 struct PendingFile {
     std::string Target;
     std::string Temporary;
     std::unique_ptr<InterruptCleanup> Cleanup;
+    const std::vector<std::uint8_t>* StreamBytes = nullptr;
 };
+
+// What an existing target is to a write. As other Unix programs do, a FIFO
+// or a character device (a terminal, /dev/stdout, /dev/null) is written
+// into, never replaced by a file; a socket or a block device is left alone.
+enum class TargetKind { File, Stream, Refused };
+
+TargetKind KindOfTarget(const std::string& target)
+{
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        return TargetKind::File; // a folder is refused with its own message
+    if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))
+        return TargetKind::Stream;
+    return TargetKind::Refused;
+}
 
 int WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
 {
@@ -214,6 +231,20 @@ int WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& b
     return error;
 }
 
+// Writes the bytes into a FIFO or a device as they come; opening a FIFO
+// waits for its reader, as any writer of a pipe does. Returns 0 or the
+// system's error.
+int WriteStream(const std::string& target, const std::vector<std::uint8_t>& bytes)
+{
+    const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    int error = WriteAll(fd, bytes);
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 // Holds an exclusive lock on a folder while a unit's files are renamed, so
 // that two programs writing the same unit never mix their files.
 class FolderLock {
@@ -282,11 +313,25 @@ std::string WriteFilesTogether(const std::vector<FileToWrite>& files, std::strin
     std::vector<PendingFile> pending;
     const auto removeTemporaries = [&pending] {
         for (const PendingFile& file : pending)
-            unlink(file.Temporary.c_str());
+            if (!file.Temporary.empty())
+                unlink(file.Temporary.c_str());
     };
     for (const FileToWrite& file : files) {
         PendingFile next{LinkTarget(file.Path), {}, {}};
-        if (const int error = WriteTemporary(next.Target, *file.Bytes, next); error != 0) {
+        const TargetKind kind = KindOfTarget(next.Target);
+        if (kind == TargetKind::Refused) {
+            failedPath = file.Path;
+            removeTemporaries();
+            return "not a regular file, a FIFO or a character device";
+        }
+        int error = 0;
+        if (kind == TargetKind::Stream) {
+            next.StreamBytes = file.Bytes;
+            error = access(next.Target.c_str(), W_OK) == 0 ? 0 : errno;
+        } else {
+            error = WriteTemporary(next.Target, *file.Bytes, next);
+        }
+        if (error != 0) {
             failedPath = file.Path;
             removeTemporaries();
             return SystemError(error);
@@ -296,14 +341,20 @@ std::string WriteFilesTogether(const std::vector<FileToWrite>& files, std::strin
     std::optional<FolderLock> lock;
     if (pending.size() > 1)
         lock.emplace(FolderOf(pending.front().Target));
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        if (std::rename(pending[i].Temporary.c_str(), pending[i].Target.c_str()) != 0) {
-            const int error = errno;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingFile& file = pending[i];
+        int error = 0;
+        if (file.StreamBytes != nullptr)
+            error = WriteStream(file.Target, *file.StreamBytes);
+        else if (std::rename(file.Temporary.c_str(), file.Target.c_str()) != 0)
+            error = errno;
+        if (error != 0) {
             failedPath = files[i].Path;
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i));
             removeTemporaries();
             return SystemError(error);
         }
+    }
     return {};
 }
 

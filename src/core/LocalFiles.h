@@ -27,13 +27,16 @@ std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& by
 // it into place, so that a failed write leaves any existing file as it was.
 // A symbolic link stays a link: the file it points to is replaced, and a
 // replaced file keeps its mode, and its owner and group where the process
-// may set them.
+// may set them. A FIFO or a character device in the target's place (such as
+// /dev/stdout) is written into as a stream and stays what it is; any other
+// target that is not a regular file is refused, a folder among them.
 std::string WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Several files that belong together (a source and the data it includes)
 // written as one unit: all are written under temporary names first and only
-// then renamed into place, one program's set at a time; a failure before the
-// renames leaves every old file as it was and no temporary behind. On a
+// then renamed into place, one program's set at a time (a stream is written
+// at its turn among the renames); a failure before the renames leaves every
+// old file as it was and no temporary behind. On a
 // failure, failedPath names the file it was about.
 struct FileToWrite {
     std::string Path;

@@ -5,6 +5,7 @@
 // name.
 #include "cli/CliRun.h"
 #include "support/CliFailure.h"
+#include "support/ListeningSocket.h"
 #include "support/MicFiles.h"
 #include "support/TestPicture.h"
 
@@ -70,6 +71,30 @@ TEST(CliFileRoads, NamesThatAreNotUtf8WorkAsAnyOther)
     fs::create_directory(folder.path("out"));
     EXPECT_EQ(RunCli({"convert", input, "--to", "mic", "--output-dir", folder.path("out")}).Status, 0);
     EXPECT_EQ(ReadAll(folder.path("out/bild\xe4.mic")), MicFile(5));
+}
+
+// An output that names a FIFO or a character device is written into, as
+// other Unix programs write; what is neither such a stream nor a file to
+// replace is refused.
+TEST(CliFileRoads, AnOutputStreamIsWrittenIntoAndOtherSpecialFilesAreRefused)
+{
+    const TempFolder folder;
+    const std::string mic = folder.write("picture.mic", MicFile(5));
+    ASSERT_EQ(RunCli({"render", mic, "-o", folder.path("file.png")}).Status, 0);
+    const CliRun streamed = RunCli({"render", mic, "-o", "/dev/stdout"});
+    EXPECT_EQ(streamed.Status, 0) << streamed.Err;
+    EXPECT_EQ(streamed.Out, Text(ReadAll(folder.path("file.png"))));
+
+    const std::string socketPath = folder.path("socket.png");
+    const ListeningSocket listening(socketPath);
+    fs::create_directory(folder.path("folder.png"));
+    const FailingRun cases[] = {
+        {{"render", mic, "-o", socketPath}, socketPath + ": not a regular file, a FIFO or a character device"},
+        {{"render", mic, "-o", folder.path("folder.png")}, folder.path("folder.png") + ": Is a directory"},
+    };
+    for (const FailingRun& c : cases)
+        ExpectFailureWithMessage(c);
+    EXPECT_TRUE(fs::is_socket(fs::symlink_status(socketPath)));
 }
 
 TEST(CliFileRoads, MessagesSayWhatIsWrong)

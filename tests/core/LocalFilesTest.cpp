@@ -1,12 +1,15 @@
 // Files read and written by their system names: anything but a regular file
 // refused before it is opened, memory that follows the data, links and
-// modes kept, and files that belong together written as one unit.
+// modes kept, FIFOs and devices written into, and files that belong together
+// written as one unit.
 #include "core/LocalFiles.h"
+#include "support/ListeningSocket.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,6 +138,47 @@ TEST(LocalFiles, FilesOfOneUnitAreReplacedTogetherOrNotAtAll)
     ASSERT_EQ(WriteFilesTogether({{data, &newData}, {source, &newSource}}, failedPath), "");
     ASSERT_EQ(ReadWholeFile(source, bytes, 10), "");
     EXPECT_EQ(bytes, newSource);
+}
+
+// As other Unix programs do, a write into a FIFO or a character device goes
+// into it: the FIFO's reader receives the bytes, and neither the FIFO nor a
+// link to a device is replaced by a file.
+TEST(LocalFiles, AFifoOrADeviceIsWrittenIntoAndKeepsItsKind)
+{
+    const TempFolder folder;
+    const std::string fifo = folder.path("pipe.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = folder.path("null.png");
+    fs::create_symlink("/dev/null", device);
+    const Bytes bytes = PatternBytes(200000); // more than a pipe holds at once
+
+    // Held open here, so that no open of the FIFO waits, whatever the write
+    // does with it; the reader sees the end once this is closed too.
+    const int heldOpen = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(heldOpen, 0);
+    Bytes received;
+    std::thread reader([&] { received = ReadAll(fifo); });
+    EXPECT_EQ(WriteFileAtomically(fifo, bytes), "");
+    close(heldOpen);
+    reader.join();
+    EXPECT_EQ(received, bytes);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+
+    EXPECT_EQ(WriteFileAtomically(device, bytes), "");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(device)));
+    EXPECT_TRUE(fs::is_character_file(fs::status(device)));
+    EXPECT_EQ(NamesIn(folder.path("")), (std::vector<std::string>{"null.png", "pipe.png"})) << "no temporary left";
+}
+
+// A socket is neither a file to replace nor a stream to write into.
+TEST(LocalFiles, ASocketIsNotWritten)
+{
+    const TempFolder folder;
+    const std::string socketPath = folder.path("socket.png");
+    const ListeningSocket listening(socketPath);
+    EXPECT_EQ(WriteFileAtomically(socketPath, {1, 2, 3}), "not a regular file, a FIFO or a character device");
+    EXPECT_TRUE(fs::is_socket(fs::symlink_status(socketPath)));
+    EXPECT_EQ(NamesIn(folder.path("")), std::vector<std::string>{"socket.png"}) << "no temporary left";
 }
 
 } // namespace
