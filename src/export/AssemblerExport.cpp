@@ -12,7 +12,7 @@ ViewerFiles MakeViewerFiles(const Canvas& canvas, ScreenMemory& screen, const st
 {
     EncodeScreenMemory(canvas, screen);
     ViewerFiles files{BuildViewerData(canvas.Doc, screen), {}};
-    files.Source = ViewerSource(canvas.Doc.Type, dataFile, files.Data);
+    files.Source = ViewerSource(canvas.Doc.Type, canvas.Doc.Height, dataFile, files.Data);
     return files;
 }
 

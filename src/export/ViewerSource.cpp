@@ -10,6 +10,7 @@ namespace {
 
 // The template's markers.
 constexpr std::string_view TypeMarker = "$xxxx";
+constexpr std::string_view LinesMarker = "$nnnn";
 constexpr std::string_view DataFileMarker = "test.dat";
 constexpr std::string_view DataLengthMarker = "$llll";
 constexpr std::string_view DataChecksumMarker = "$cccc";
@@ -47,7 +48,7 @@ std::string QuotedForAssembler(const std::string& text)
 
 } // namespace
 
-std::string ViewerSource(PictureType type, const std::string& dataFile, std::span<const std::uint8_t> data)
+std::string ViewerSource(PictureType type, int lines, const std::string& dataFile, std::span<const std::uint8_t> data)
 {
     // The enumeration in the template is called ftypes: 64tass keeps names
     // that begin with two underscores for itself.
@@ -65,6 +66,7 @@ std::string ViewerSource(PictureType type, const std::string& dataFile, std::spa
 
         std::string line = templateLine.find(TypeMarker) != std::string_view::npos ? typeLine
                                                                                        : std::string(templateLine);
+        Replace(line, LinesMarker, std::to_string(lines));
         Replace(line, DataFileMarker, dataName);
         Replace(line, DataLengthMarker, dataLength);
         Replace(line, DataChecksumMarker, dataChecksum);

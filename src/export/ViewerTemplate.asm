@@ -2,12 +2,13 @@
 ;     64tass --atari-xex -D ftype=N -o PICTURE.xex PICTURE.asm
 ; It loads the picture, shows it until a key is pressed and returns to DOS.
 ;
-; The export fills in three places: the type line inside the .weak block
+; The export fills in four places: the type line inside the .weak block
 ; receives the picture's type (a type given with -D ftype=N takes precedence),
-; every line that reads the data file receives that file's name, and the
-; data's length and checksum lines receive that file's. The data file holds
-; region 1 (10240 bytes), region 2 (10240 bytes) and the
-; 9 palette bytes, laid out for the type by the export; a CIN picture whose
+; the lines line there the picture's lines (MIC, GR9, G10 and G11 pictures
+; have from 1 to 240), every line that reads the data file receives that
+; file's name, and the data's length and checksum lines receive that file's.
+; The data file holds region 1 (10240 bytes), region 2 (10240 bytes) and
+; the 9 palette bytes, laid out for the type by the export; a CIN picture whose
 ; registers change from line to line adds COLOR0, COLOR1 and COLOR2 of its
 ; 192 lines, a table of each.
 
@@ -30,6 +31,7 @@ pzm	= 13
 
 	.weak
 ftype	= $xxxx
+lines	= $nnnn
 	.endweak
 
 	.cerror !(ftype in [ftypes.mic, ftypes.inp, ftypes.qwf, ftypes.raw, ftypes.mcp, ftypes.hip, ftypes.rip, ftypes.cin, ftypes.gr9, ftypes.g10, ftypes.g11, ftypes.plm, ftypes.pzm]), "no viewer for picture type ", ftype
@@ -38,12 +40,15 @@ ftype	= $xxxx
 
 ; A 40-byte line may not cross a 4 KB boundary, so the screens start
 ; 16 bytes above one: line 102 then begins exactly at the next ($3000, $5000),
-; where the display list loads the address again.
+; where the display list loads the address again. Lines from 200 on (RIP's
+; last 38, and those of a MIC, GR9, G10 or G11 picture of more than 200)
+; would reach the next boundary: they have a place of their own.
 buf0	= $2010
 buf1	= $4010
-buf2	= $6000			; RIP: lines 200 to 237 of the first screen
-buf3	= buf2 + $600		; and of the second
+buf2	= $6000			; lines 200 to 239 of the first screen
+buf3	= buf2 + $600		; and RIP's of the second
 splitline = 102
+tailline = 200
 
 rtclok	= $14			; the frame counter's low byte
 ch	= 764			; last key pressed
@@ -74,6 +79,9 @@ cnt	= $83
 
 twolayers = ftype in [ftypes.inp, ftypes.qwf, ftypes.raw, ftypes.mcp, ftypes.hip, ftypes.rip, ftypes.cin, ftypes.plm, ftypes.pzm]
 gtiamodes = ftype in [ftypes.hip, ftypes.rip, ftypes.gr9, ftypes.g10, ftypes.g11, ftypes.plm, ftypes.pzm]
+onescreen = ftype in [ftypes.mic, ftypes.gr9, ftypes.g10, ftypes.g11]
+height	= onescreen ? lines : ftype == ftypes.cin ? 192 : ftype == ftypes.rip ? 238 : 200
+	.cerror height < 1 || height > 240, "a picture of ", height, " lines: the display shows 1 to 240"
 
 ; ---- Palette and picture -------------------------------------------------
 
@@ -101,11 +109,13 @@ linetables = ftype == ftypes.cin && len(data) > 20489
 	* = buf1
 	.binary "test.dat", 10240, 8000
 	.endif
-	.if ftype == ftypes.rip
+	.if height > tailline
 	* = buf2
-	.binary "test.dat", 8000, 1520
+	.binary "test.dat", tailline * 40, (height - tailline) * 40
+	.if twolayers
 	* = buf3
-	.binary "test.dat", 10240 + 8000, 1520
+	.binary "test.dat", 10240 + tailline * 40, (height - tailline) * 40
+	.endif
 	.endif
 
 ; ---- Display lists ---------------------------------------------------------
@@ -121,7 +131,7 @@ picture	.segment even, odd, screen, tail, count
 	.elsif line == splitline
 	.byte $40 | (line & 1 ? \odd : \even)
 	.word \screen + splitline * 40
-	.elsif line == 200
+	.elsif line == tailline
 	.byte $40 | (line & 1 ? \odd : \even)
 	.word \tail
 	.else
@@ -131,10 +141,13 @@ picture	.segment even, odd, screen, tail, count
 	.endsegment
 
 ; Blank lines before the picture; the last one raises the display-list
-; interrupt that starts the picture's line-by-line changes.
+; interrupt that starts the picture's line-by-line changes. The display
+; shows 240 lines, so a picture of more than 216 starts higher, below
+; 240 - height blank lines ($n0 is n + 1 of them).
 	.switch ftype
 	.case ftypes.mic, ftypes.gr9, ftypes.g10, ftypes.g11
-blank	= [$70, $70, $70]
+blanklines = 240 - height < 24 ? 240 - height : 24
+blank	= [$70] x (blanklines / 8) .. (blanklines % 8 != 0 ? [(blanklines % 8 - 1) << 4] : [])
 	.case ftypes.rip
 blank	= [$80]
 	.case ftypes.cin, ftypes.plm, ftypes.pzm
@@ -144,7 +157,6 @@ blank	= [$70, $70, $30 | $80]
 	.endswitch
 
 mode	= gtiamodes ? $0f : $0e
-height	= ftype in [ftypes.mic, ftypes.gr9, ftypes.g10, ftypes.g11, ftypes.cin] ? 192 : ftype == ftypes.rip ? 238 : 200
 
 	.align $100
 dlist0	.byte blank

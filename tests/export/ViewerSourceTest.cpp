@@ -31,12 +31,12 @@ TEST(ExportViewerSource, TheTypeLineNamesTheKindAndEveryDataLineTheDataFile)
 {
     const Bytes data = PatternBytes(ViewerDataSize);
     for (const PictureKind& kind : Kinds()) {
-        const std::vector<std::string> lines = Lines(ViewerSource(kind.Type, "sunset.dat", data));
+        const std::vector<std::string> lines = Lines(ViewerSource(kind.Type, kind.Geometry.Height, "sunset.dat", data));
         int typeLines = 0;
         int dataLines = 0;
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find("$xxxx"), std::string::npos) << kind.Name << ": " << line;
-            for (const char* marker : {"test.dat", "$llll", "$cccc"})
+            for (const char* marker : {"test.dat", "$llll", "$cccc", "$nnnn"})
                 EXPECT_EQ(line.find(marker), std::string::npos) << kind.Name << ": " << line;
             typeLines += line == std::string("ftype\t= ftypes.") + kind.Name;
             if (line.find("binary") != std::string::npos) {
@@ -52,7 +52,7 @@ TEST(ExportViewerSource, TheTypeLineNamesTheKindAndEveryDataLineTheDataFile)
 
 TEST(ExportViewerSource, AQuoteInTheDataFileNameIsDoubled)
 {
-    const std::string source = ViewerSource(PictureType::Mic, "my \"best\".dat", PatternBytes(ViewerDataSize));
+    const std::string source = ViewerSource(PictureType::Mic, 192, "my \"best\".dat", PatternBytes(ViewerDataSize));
     EXPECT_NE(source.find("binary(\"my \"\"best\"\".dat\", 20480, 9)"), std::string::npos);
 }
 
@@ -77,7 +77,7 @@ TEST(ExportViewerSource, TheSourceAssemblesOnlyWithItsOwnData)
         {"data one byte longer", longer, false},
     };
     const TempFolder folder;
-    const std::string source = ViewerSource(PictureType::Mic, "pair.dat", own);
+    const std::string source = ViewerSource(PictureType::Mic, 192, "pair.dat", own);
     folder.write("pair.asm", Bytes(source.begin(), source.end()));
     for (const auto& c : cases) {
         folder.write("pair.dat", c.Data);

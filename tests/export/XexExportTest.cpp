@@ -222,14 +222,12 @@ Bytes ViewerData(TestPicture& picture)
 }
 
 // The program points ANTIC at the first list, which jumps to the second.
-void ExpectDisplayLists(const Memory& memory, PictureType type)
+void ExpectDisplayLists(const Memory& memory, const std::string& name, const std::array<DisplayList, 2>& expected)
 {
-    const std::string name = KindOf(type).Name;
     const int store = memory.find({0x8D, 0x02, 0xD4});
     ASSERT_GE(store, 2) << name;
     ASSERT_EQ(memory[store + 3], 0xA9) << name;
     const int list0 = memory[store - 1] | memory[store + 4] << 8;
-    const std::array<DisplayList, 2> expected = DisplayLists(type);
     const std::size_t length0 = expected[0].at({0, 0}).size();
     const int list1 = memory.word(list0 + static_cast<int>(length0) - 2);
     EXPECT_EQ(list0 & 0xFF, 0) << name << ": display lists start a page";
@@ -237,6 +235,11 @@ void ExpectDisplayLists(const Memory& memory, PictureType type)
     if (!expected[1].at({0, 0}).empty()) {
         EXPECT_TRUE(memory.holds(list1, expected[1].at({list0, list1}))) << name << ": second display list";
     }
+}
+
+void ExpectDisplayLists(const Memory& memory, PictureType type)
+{
+    ExpectDisplayLists(memory, KindOf(type).Name, DisplayLists(type));
 }
 
 std::vector<Segment> ExportedSegments(TestPicture& picture, const std::string& target)
@@ -278,6 +281,57 @@ TEST(ExportXex, EachKindLoadsItsPictureDisplayListsAndPalette)
         for (std::size_t entry = 0; entry < registers.size(); ++entry)
             EXPECT_GE(memory.find(Store(data[20480 + entry], registers[entry])), 0)
                 << name << ": palette entry " << entry;
+    }
+}
+
+// ---- Pictures of one screen and any number of lines -----------------------------
+
+// The display ends 240 lines below where the list starts: blank lines above
+// the picture fill what it leaves, 24 at most ($n0 is n + 1 of them). A new
+// address starts the lines at 102 (the 4 KB boundary) and 200 (the tail).
+std::array<DisplayList, 2> OneScreenLists(int mode, int lines)
+{
+    std::array<DisplayList, 2> lists;
+    const int blank = std::min(24, 240 - lines);
+    lists[0].repeat(blank / 8, {0x70});
+    if (blank % 8 != 0)
+        lists[0].bytes({static_cast<std::uint8_t>((blank % 8 - 1) << 4)});
+    for (int line = 0; line < lines; ++line) {
+        if (line == 0 || line == 102 || line == 200)
+            lists[0].load(mode, line == 0 ? 0x2010 : line == 102 ? 0x3000 : 0x6000);
+        else
+            lists[0].bytes({static_cast<std::uint8_t>(mode)});
+    }
+    lists[0].jumpToStartOf(0);
+    return lists;
+}
+
+// A picture of n lines read from a file built byte by byte, the last lines
+// patterned: its executable shows every line, from where they were loaded.
+TEST(ExportXex, APictureOfOneScreenShowsEveryLineOfIt)
+{
+    struct Case {
+        const char* Name;
+        int Lines;
+        std::size_t ColorBytes;
+        int Mode;
+    };
+    const TempFolder folder;
+    for (const Case& c : {Case{"tall.mic", 240, 4, E}, Case{"tall.g11", 230, 0, F}, Case{"short.gr9", 100, 4, F}}) {
+        SCOPED_TRACE(c.Name);
+        Bytes file = PatternBytes(static_cast<std::size_t>(c.Lines) * 40 + c.ColorBytes, 9);
+        std::fill(file.begin(), file.begin() + std::max(c.Lines - 48, 0) * 40, 0);
+        TestPicture picture = TestPicture::Open(folder.write(c.Name, file));
+        ASSERT_TRUE(picture.ok());
+        ASSERT_EQ(picture.doc().Height, c.Lines);
+        const std::vector<Segment> segments = ExportedSegments(picture, folder.path("out.xex"));
+        ASSERT_FALSE(segments.empty()) << "not an Atari executable";
+        const Memory memory(segments);
+        ExpectDisplayLists(memory, c.Name, OneScreenLists(c.Mode, c.Lines));
+        const int headLines = std::min(c.Lines, 200);
+        EXPECT_TRUE(memory.holds(0x2010, Bytes(file.begin(), file.begin() + headLines * 40)));
+        if (c.Lines > 200)
+            EXPECT_TRUE(memory.holds(0x6000, Bytes(file.begin() + 8000, file.begin() + c.Lines * 40)));
     }
 }
 
