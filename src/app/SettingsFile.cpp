@@ -11,6 +11,24 @@ namespace {
 constexpr const char* InstalledDesktopEntry = "../share/applications/quiltwork.desktop";
 
 const QString Section = QStringLiteral("Palette");
+const QString DisplayKey = QStringLiteral("View/Display");
+
+// Writes what the settings object holds: empty on success, otherwise the message to show.
+std::string Written(QSettings& ini, const std::string& path)
+{
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        return "Unable to write to " + path;
+    return {};
+}
+
+// The settings file's name, its folder made when missing.
+QString ForWriting(const std::string& path)
+{
+    const QString file = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return file;
+}
 
 // Stored levels keep only their low eight bits, so 300 reads as 44 and -1 as 255.
 std::uint8_t ReadByte(const QSettings& ini, const char* key, int fallback)
@@ -50,9 +68,7 @@ PaletteSettings LoadSettings(const std::string& path)
 
 std::string SaveSettings(const std::string& path, const PaletteSettings& settings)
 {
-    const QString file = QString::fromStdString(path);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(ForWriting(path), QSettings::IniFormat);
     ini.beginGroup(Section);
     ini.setValue("Path", QString::fromStdString(settings.Path));
     ini.setValue("BlackLevel", settings.BlackLevel);
@@ -61,10 +77,20 @@ std::string SaveSettings(const std::string& path, const PaletteSettings& setting
     ini.setValue("ColorShift", settings.ColorShift);
     ini.setValue("Apply", settings.Apply ? 1 : 0);
     ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        return "Unable to write to " + path;
-    return {};
+    return Written(ini, path);
+}
+
+Display LoadDisplay(const std::string& path)
+{
+    const QSettings ini(QString::fromStdString(path), QSettings::IniFormat);
+    return DisplayNamed(ini.value(DisplayKey).toString().toStdString()).value_or(Display::Blend);
+}
+
+std::string SaveDisplay(const std::string& path, Display display)
+{
+    QSettings ini(ForWriting(path), QSettings::IniFormat);
+    ini.setValue(DisplayKey, DisplayName(display));
+    return Written(ini, path);
 }
 
 } // namespace qw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Display.h"
 #include "palette/AtariPalette.h"
 
 #include <string>
@@ -18,5 +19,12 @@ PaletteSettings LoadSettings(const std::string& path);
 
 // Writes the palette settings. Empty on success, otherwise the message to show.
 std::string SaveSettings(const std::string& path, const PaletteSettings& settings);
+
+// Reads the display View > Display shows pictures in; a missing file, key
+// or unknown name gives the blend.
+Display LoadDisplay(const std::string& path);
+
+// Writes the display. Empty on success, otherwise the message to show.
+std::string SaveDisplay(const std::string& path, Display display);
 
 } // namespace qw

@@ -68,6 +68,26 @@ TEST(SettingsFile, AFailedWriteIsReported)
     EXPECT_EQ(SaveSettings(path, PaletteSettings{}), "Unable to write to " + path);
 }
 
+TEST(SettingsFile, TheDisplayIsKeptBesideThePaletteAndAnythingElseReadsAsTheBlend)
+{
+    TempFolder folder;
+    const std::string path = folder.path("qwk.ini");
+    EXPECT_EQ(LoadDisplay(path), Display::Blend) << "no file";
+    PaletteSettings palette;
+    palette.BlackLevel = 16;
+    ASSERT_EQ(SaveSettings(path, palette), "");
+    for (const Display display : {Display::Machine, Display::Pal, Display::Blend}) {
+        ASSERT_EQ(SaveDisplay(path, display), "");
+        EXPECT_EQ(LoadDisplay(path), display);
+    }
+    EXPECT_EQ(LoadSettings(path).BlackLevel, 16);
+
+    const std::string text = "[View]\nDisplay=television\n";
+    EXPECT_EQ(LoadDisplay(folder.write("other.ini", Bytes(text.begin(), text.end()))), Display::Blend);
+    const std::string blocked = folder.write("file", Bytes{1}) + "/qwk.ini";
+    EXPECT_EQ(SaveDisplay(blocked, Display::Pal), "Unable to write to " + blocked);
+}
+
 TEST(SettingsFile, LivesInTheProgramFolderWhenItCanBeWritten)
 {
     TempFolder folder;

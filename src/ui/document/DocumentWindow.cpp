@@ -6,6 +6,7 @@
 #include "formats/Rerender.h"
 #include "ui/UserPrompts.h"
 #include "ui/document/DocumentHost.h"
+#include "ui/view/DisplayChoice.h"
 #include "ui/view/PictureView.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,15 @@ DocumentWindow::~DocumentWindow()
 DocumentRecord& DocumentWindow::record() const { return host_.editor().Core.Documents[recordIndex_]; }
 
 Canvas DocumentWindow::canvas() { return host_.editor().Core.canvas(recordIndex_, bitmap_); }
+
+const PictureBitmap& DocumentWindow::shownPicture()
+{
+    const Display display = ChosenDisplay(host_);
+    if (display == Display::Blend)
+        return bitmap_;
+    shown_ = ShownPicture(bitmap_, record(), canvas().Palette, display);
+    return shown_;
+}
 
 ChangeScope DocumentWindow::beginChange(UndoStep undo) { return ChangeScope(*this, undo); }
 

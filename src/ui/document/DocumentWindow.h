@@ -38,6 +38,10 @@ public:
     int recordIndex() const { return recordIndex_; }
     DocumentRecord& record() const;
     const PictureBitmap& bitmap() const { return bitmap_; }
+    // The picture as View > Display shows it, drawn afresh from the bitmap
+    // for each look, so that it always follows the picture: the bitmap
+    // itself for the blend.
+    const PictureBitmap& shownPicture();
 
     // This document's picture for a look (saving, exporting, the dropper);
     // changes go through beginChange.
@@ -169,6 +173,7 @@ private:
     int recordIndex_;
     int registerLine_ = 0; // the line whose registers the colour grid shows
     PictureBitmap bitmap_;
+    PictureBitmap shown_; // the picture in another display than the blend
     PictureView* view_ = nullptr;
     UndoHistory undo_;
     Selection selection_;

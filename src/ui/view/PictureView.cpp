@@ -266,7 +266,7 @@ void PictureView::paintEvent(QPaintEvent* event)
         scene.Grid = GridStep(doc, doc.Zoom);
     const QRect area = event->rect();
     QImage& buffer = PaintBuffer();
-    RenderZoomedArea(document_.bitmap(), scene, area, buffer);
+    RenderZoomedArea(document_.shownPicture(), scene, area, buffer);
 
     QPainter painter(viewport());
     painter.drawImage(area.topLeft(), buffer);

@@ -30,7 +30,7 @@ void PreviewWindow::refresh()
     DocumentWindow* window = host_.activeDocumentWindow();
     if (window == nullptr)
         return;
-    CopyOpaqueImage(window->bitmap(), activeArea_);
+    CopyOpaqueImage(window->shownPicture(), activeArea_);
     setFixedSize(activeArea_.size());
     SetActiveAreaMarker();
     update();

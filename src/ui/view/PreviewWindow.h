@@ -19,7 +19,8 @@ class PreviewWindow : public QWidget {
 public:
     PreviewWindow(DocumentHost& host, QWidget* parent);
 
-    // Takes a fresh copy of the active picture and sizes the window to it.
+    // Takes a fresh copy of the active picture, as the chosen display shows
+    // it, and sizes the window to it.
     void refresh();
 
     // Places the frame around the part the active document window shows;
