@@ -3,12 +3,15 @@
 #include "app/MainWindow.h"
 #include "document/RetypedPicture.h"
 #include "document/SavedPicture.h"
+#include "formats/FormatHelpers.h"
 #include "formats/PictureKinds.h"
 #include "formats/PictureSaving.h"
 #include "ui/FileFilters.h"
 #include "ui/document/DocumentWindow.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace qw {
 namespace {
@@ -25,6 +28,26 @@ bool IsOwnFile(const QString& name, const std::string& ownFile)
 
 QString FileNameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 QString BaseNameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).completeBaseName(); }
+
+// A picture read from a file whose length is no layout of its kind holds only
+// what was taken of that file: writing over it asks first, with both lengths.
+bool MayWriteOverFileOfNoLayout(UserPrompts& prompts, QWidget* parent, const QString& caption, const Canvas& canvas,
+                                const std::string& target, const PictureKind& as)
+{
+    const DocumentRecord& doc = canvas.Doc;
+    const QString name = QString::fromStdString(target);
+    if (!doc.ReadFromNoLayout || !IsOwnFile(name, doc.FileName))
+        return true;
+    const auto screen = std::make_unique<ScreenMemory>();
+    const std::size_t pictureBytes = as.Write(canvas.Bitmap, doc, *screen).size();
+    const auto fileBytes = static_cast<std::size_t>(QFileInfo(name).size());
+    return prompts.askYesNo(parent, caption,
+                            QString("%1 is no %2 layout and was read only in part: this replaces a %3-byte file "
+                                    "with a %4-byte picture. Replace it?")
+                                .arg(QFileInfo(name).fileName(), KindOf(doc.Type).Name,
+                                     QString::fromStdString(GroupedDigits(fileBytes)),
+                                     QString::fromStdString(GroupedDigits(pictureBytes))));
+}
 
 } // namespace
 
@@ -64,7 +87,9 @@ void MainWindow::save()
             return prompts_->saveFileName(this, folder, proposed, SaveFilterOf(doc.Type), filterIndex);
         },
         [&](const std::string& name) { return std::vector<std::string>{SavedFileName(name, kind)}; });
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() ||
+        !MayWriteOverFileOfNoLayout(*prompts_, this, "Save", window->canvas(), SavedFileName(chosen.toStdString(), kind),
+                                    kind))
         return;
     std::string name = chosen.toStdString();
     const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, kind, name);
@@ -75,6 +100,7 @@ void MainWindow::save()
     folders_.used(DialogFolders::Dialog::Save, chosen);
     window->markSaved();
     doc.FileName = QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
+    doc.ReadFromNoLayout = false;
     window->showFileName();
 }
 
@@ -100,6 +126,9 @@ bool MainWindow::saveAs(DocumentWindow& window)
         return false;
     std::string name = chosen.toStdString();
     const PictureType target = targetOf(name);
+    if (!MayWriteOverFileOfNoLayout(*prompts_, this, "Save As", window.canvas(),
+                                    SavedFileName(name, KindOf(target)), KindOf(target)))
+        return false;
     const WrittenCopy written = WritePictureAs(window.canvas(), target, name);
     refreshActiveDocument();
     if (!written.Error.empty()) {
@@ -118,6 +147,7 @@ bool MainWindow::saveAs(DocumentWindow& window)
         // The document is now that file, as after Save: Save writes it again.
         window.markSaved();
         doc.FileName = QFileInfo(savedName).absoluteFilePath().toStdString();
+        doc.ReadFromNoLayout = false;
         window.showFileName();
     } else if (FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
         window.markSaved();
