@@ -36,23 +36,38 @@ void ScaleRow(const PictureBitmap::Pixel* source, int originX, int zoom, int fro
     }
 }
 
+// Grid tones far enough apart that whichever stands out from a colour
+// differs from it by at least 96 luminance levels.
+constexpr QRgb GridDarkTone = 0xFF202020;
+constexpr QRgb GridLightTone = 0xFFE0E0E0;
+constexpr int GridToneThreshold = 128;
+
+int Luminance(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+
 // Dotted lines, every other pixel, counted from the picture's corner so that
-// the dots keep their place on the picture while it scrolls.
-void MergeGridRow(QRgb* row, const QRect& area, const ZoomedScene& scene, const std::vector<int>& columns, int y)
+// the dots keep their place on the picture while it scrolls. A dot where
+// the lines cross is drawn once: a second tone over the first would undo it.
+void DrawGridRow(QRgb* row, const QRect& area, const ZoomedScene& scene, const std::vector<int>& columns, int y)
 {
     const QSize step = *scene.Grid;
     const int pictureY = y - scene.ImageOrigin.y();
-    if (pictureY % step.height() == 0) {
+    const bool horizontalLine = pictureY % step.height() == 0;
+    if (horizontalLine) {
         const int firstEven = area.left() + ((scene.ImageOrigin.x() - area.left()) & 1);
         for (int x = firstEven; x <= area.right(); x += 2)
-            row[x - area.left()] |= GridLineBits;
+            row[x - area.left()] = GridDotOver(row[x - area.left()]);
     }
     if ((pictureY & 1) == 0)
-        for (const int x : columns)
-            row[x] |= GridLineBits;
+        for (const int x : columns) {
+            const bool dotOfTheHorizontalLine = ((x + area.left() - scene.ImageOrigin.x()) & 1) == 0;
+            if (!horizontalLine || !dotOfTheHorizontalLine)
+                row[x] = GridDotOver(row[x]);
+        }
 }
 
 } // namespace
+
+QRgb GridDotOver(QRgb below) { return Luminance(below) >= GridToneThreshold ? GridDarkTone : GridLightTone; }
 
 void RenderZoomedArea(const PictureBitmap& bitmap, const ZoomedScene& scene, const QRect& area, QImage& target)
 {
@@ -91,7 +106,7 @@ void RenderZoomedArea(const PictureBitmap& bitmap, const ZoomedScene& scene, con
             FillHatch(row, area.left(), spanTo, area.right() + 1, y);
         }
         if (grid)
-            MergeGridRow(row, area, scene, gridColumns, y);
+            DrawGridRow(row, area, scene, gridColumns, y);
     }
 }
 

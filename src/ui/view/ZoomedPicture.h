@@ -18,9 +18,10 @@ struct ZoomedScene {
     std::optional<QSize> Grid; // spacing of the grid lines, when the grid shows
 };
 
-// The grid's line colour; it is OR-ed into what lies below, so the lines stay
-// visible on dark and light pixels alike.
-inline constexpr QRgb GridLineBits = 0xA0A0A4;
+// A dot of a grid line over a pixel: a dark tone over a light colour and a
+// light tone over a dark one, judged by luminance, so that the grid shows on
+// every colour (one fixed colour, merged or not, vanishes on some).
+QRgb GridDotOver(QRgb below);
 
 // Renders the part area of a window into target (resized to area's size when
 // needed): the hatched background around the picture, the picture scaled by

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace qw {
 namespace {
 
@@ -36,16 +38,44 @@ TEST(ZoomedPicture, ScalesThePictureHatchesAroundItAndMergesTheGrid)
         {3, 2, Shown(bitmap, 0, 0)},                    // inside the first bitmap pixel, off the lines
         {5, 2, Shown(bitmap, 1, 0)},                    // the zoom's second repeat starts the next pixel
         {13, 6, Shown(bitmap, 3, 1)},                   // last pixel of the picture
-        {2, 1, Shown(bitmap, 0, 0) | GridLineBits},     // both lines cross at the picture's corner
+        {2, 1, GridDotOver(Shown(bitmap, 0, 0))},       // both lines cross at the picture's corner: one dot
         {3, 1, Shown(bitmap, 0, 0)},                    // a gap of the dotted horizontal line
-        {4, 1, Shown(bitmap, 0, 0) | GridLineBits},     // a dot of it
-        {8, 3, Shown(bitmap, 2, 0) | GridLineBits},     // vertical line, even row
+        {4, 1, GridDotOver(Shown(bitmap, 0, 0))},       // a dot of it
+        {8, 3, GridDotOver(Shown(bitmap, 2, 0))},       // vertical line, even row
         {8, 2, Shown(bitmap, 2, 0)},                    // vertical line, odd row: a gap
-        {14, 1, Black | GridLineBits},                  // lines go on over the hatch
+        {14, 1, GridDotOver(Black)},                    // lines go on over the hatch
         {15, 2, White},                                 // hatch right of the picture
     };
     for (const Case& c : cases)
         EXPECT_EQ(image.pixel(c.X, c.Y), c.Expected) << c.X << ',' << c.Y;
+}
+
+int Luminance(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+
+// Pink and light blue, on which a grid of one light colour vanished, and
+// dark colours, on which a dark one would: every dot of the grid stands out
+// from the colour under it by a clear step of luminance.
+TEST(ZoomedPicture, GridDotsStandOutFromLightAndDarkColours)
+{
+    constexpr int Zoom = 8;
+    const QSize step(2 * Zoom, Zoom);
+    const QPoint origin(3, 5);
+    for (const QRgb colour : {qRgb(255, 182, 193), qRgb(173, 216, 230), qRgb(255, 255, 255), qRgb(128, 128, 128),
+                              qRgb(0, 0, 128), qRgb(0, 0, 0)}) {
+        PictureBitmap bitmap(4, 3);
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                bitmap.row(y)[x] = PictureBitmap::MakePixel(MakeColor(qRed(colour), qGreen(colour), qBlue(colour)), 0);
+        QImage image;
+        RenderZoomedArea(bitmap, {origin, Zoom, step}, QRect(0, 0, 40, 30), image);
+        const QPoint dots[] = {origin, origin + QPoint(2, 0), origin + QPoint(step.width() + 4, step.height()),
+                               origin + QPoint(step.width(), 2), origin + QPoint(step.width(), step.height() + 4)};
+        for (const QPoint dot : dots)
+            EXPECT_GE(std::abs(Luminance(image.pixel(dot)) - Luminance(colour)), 80)
+                << std::hex << colour << " at " << std::dec << dot.x() << ',' << dot.y();
+        // Off the lines the picture shows as it is.
+        EXPECT_EQ(image.pixel(origin + QPoint(5, 3)), colour);
+    }
 }
 
 TEST(ZoomedPicture, AnyPartRendersAsTheSameCutOfTheWhole)
