@@ -59,11 +59,17 @@ int ShownSlot(RemapTarget type, const std::vector<int>& matchedSlots, int column
 
 ConversionSample SampleConversion(RemapTarget type, const ColorPicture& adjusted, const QRect& covered)
 {
-    const ColorPicture working = WithMargin(adjusted, covered, MakeColor(0, 0, 0));
-    const QRect converted = covered.intersected(
-        QRect(0, 0, std::min(working.width, RemapPictureWidth), std::min(working.height, RemapOutputHeight(type))));
+    const ColorPicture working = WithMargin(adjusted, covered, MarginColor);
+    const QRect picture(0, 0, std::min(working.width, RemapPictureWidth), std::min(working.height, RemapOutputHeight(type)));
+    const QRect converted = covered.intersected(picture);
     const int width = converted.isEmpty() ? 0 : converted.right() + 1;
     const int firstColumn = (converted.left() + 1) / 2, endColumn = width / 2;
+    // The columns the conversion matches; the others show the margin slot,
+    // which is what matching the margin's black gives.
+    const auto matchedColor = [&](int u, int y) {
+        const bool inside = y >= converted.top() && y <= converted.bottom() && u >= firstColumn && u < endColumn;
+        return inside ? MatchedColor(type, working, width, u, y) : MarginColor;
+    };
 
     std::vector<int> matchOfBin(LevelsPerChannel * LevelsPerChannel * LevelsPerChannel, NoMatch);
     std::vector<MatchSums> matchSums;
@@ -73,10 +79,11 @@ ConversionSample SampleConversion(RemapTarget type, const ColorPicture& adjusted
     LabCache labOf;
 
     std::vector<int> rowMatches(RemapPictureWidth / 2, NoMatch);
-    const auto matchAt = [&](int column) { return column < firstColumn ? NoMatch : rowMatches[column]; };
-    for (int y = converted.top(); y <= converted.bottom(); ++y) {
-        for (int u = firstColumn; u < endColumn; ++u) {
-            const Color matched = MatchedColor(type, working, width, u, y);
+    const auto matchAt = [&](int column) { return column < 0 ? NoMatch : rowMatches[column]; };
+    const int columns = picture.width() / 2;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int u = 0; u < columns; ++u) {
+            const Color matched = matchedColor(u, y);
             int& match = matchOfBin[BinOf(matched)];
             if (match == NoMatch) {
                 match = static_cast<int>(matchSums.size());
@@ -89,7 +96,7 @@ ConversionSample SampleConversion(RemapTarget type, const ColorPicture& adjusted
             ++sums.columns;
             rowMatches[u] = match;
         }
-        for (int u = firstColumn; u < endColumn; ++u) {
+        for (int u = 0; u < columns; ++u) {
             const NibbleSources sources = SourcesOf(type, u);
             const int high = matchAt(sources.high), low = matchAt(sources.low);
             const std::uint64_t pair = static_cast<std::uint64_t>(high + 1) << 32 | static_cast<std::uint32_t>(low + 1);

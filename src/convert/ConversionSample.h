@@ -46,10 +46,10 @@ struct ConversionSample {
     std::vector<SampleUnit> Units;
 };
 
-// The sample of the covered part of the adjusted source, cut at the type's
-// lines. The margin counts as black: of the types with registers to choose,
-// MIC and G10 never read it and the others show Atari value 0 in slot 0,
-// which is black in the built-in palette.
+// The sample of the adjusted source with its margin, cut at the type's
+// lines. The margin counts as black pixels, as the source preview shows
+// it: the conversion shows there the slot it matches black to, so the
+// search weighs how dark the registers let the margin be.
 ConversionSample SampleConversion(RemapTarget type, const ColorPicture& adjusted, const QRect& covered);
 
 // The picture as the editor shows a conversion's result, as the sample's

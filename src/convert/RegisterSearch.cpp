@@ -271,6 +271,19 @@ bool SameRegisters(const RegisterValues& a, const RegisterValues& b)
     return a.first == b.first && a.second == b.second;
 }
 
+// What a conversion is judged against: the adjusted source with its margin
+// black, as the source preview shows it, over the margin too, so that a
+// margin in a photograph's colour counts against the registers that give it.
+struct JudgedSource {
+    ColorPicture Picture;
+    QRect Area;
+};
+
+JudgedSource Judged(const ColorPicture& adjusted, const QRect& covered)
+{
+    return {WithMargin(adjusted, covered, MarginColor), QRect(0, 0, adjusted.width, adjusted.height)};
+}
+
 } // namespace
 
 double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValues& registers,
@@ -278,7 +291,9 @@ double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValu
 {
     const ColorPicture shown =
         ShownPicture(RemapWithSlots(type, ditherItem, TargetColors(type, registers, palette), adjusted, covered));
-    return ditherItem == 0 ? MeanDeltaE(adjusted, shown, covered) : ViewingDeltaE(adjusted, shown, covered);
+    const JudgedSource judged = Judged(adjusted, covered);
+    return ditherItem == 0 ? MeanDeltaE(judged.Picture, shown, judged.Area)
+                           : ViewingDeltaE(judged.Picture, shown, judged.Area);
 }
 
 std::vector<RegisterValues> RegisterCandidates(const RegisterSearch& search, const ColorPicture& adjusted,
@@ -343,16 +358,19 @@ DitheredRegisters BestConversion(RemapTarget type, const std::vector<int>& dithe
                                  const std::vector<RegisterValues>& candidates, const ColorPicture& adjusted,
                                  const QRect& covered, const AtariColors& palette)
 {
+    const JudgedSource judged = Judged(adjusted, covered);
     const std::optional<ViewedSource> viewed =
-        ditherItems.size() > 1 || ditherItems.front() != 0 ? std::optional<ViewedSource>(std::in_place, adjusted, covered)
-                                                           : std::nullopt;
+        ditherItems.size() > 1 || ditherItems.front() != 0
+            ? std::optional<ViewedSource>(std::in_place, judged.Picture, judged.Area)
+            : std::nullopt;
     DitheredRegisters best{ditherItems.front(), candidates.front()};
     double bestDifference = std::numeric_limits<double>::infinity();
     for (const int ditherItem : ditherItems)
         for (const RegisterValues& candidate : candidates) {
             const ColorPicture shown = ShownPicture(
                 RemapWithSlots(type, ditherItem, TargetColors(type, candidate, palette), adjusted, covered));
-            const double difference = viewed ? viewed->differenceFrom(shown) : MeanDeltaE(adjusted, shown, covered);
+            const double difference =
+                viewed ? viewed->differenceFrom(shown) : MeanDeltaE(judged.Picture, shown, judged.Area);
             if (difference < bestDifference) {
                 bestDifference = difference;
                 best = {ditherItem, candidate};

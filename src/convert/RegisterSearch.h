@@ -11,7 +11,9 @@ namespace qw {
 // bring it, by the mean CIE76 difference of the picture as it is shown
 // (two-layer types blend their registers, so the registers are chosen, not
 // the slots). Any Atari colour a register may hold and the editor keeps
-// (KeptRegisterValues) is tried, not only the colours of the source.
+// (KeptRegisterValues) is tried, not only the colours of the source. A
+// fitted source's margin counts as black pixels: the conversion shows it in
+// the darkest colour the registers give, which the search thus weighs.
 //
 // How: the source is boiled down to a sample (ConversionSample), which also
 // models how the editor shows the layers of CIN and RIP. The k-means
@@ -48,8 +50,8 @@ RegisterValues ChooseRegisters(const RegisterSearch& search, const ColorPicture&
                                const AtariColors& palette);
 
 // How far the picture as the editor shows the conversion with these
-// registers (ShownPicture) is from the adjusted source, over the covered
-// area, as the final decision judges it: without dithering pixel by pixel
+// registers (ShownPicture) is from the adjusted source, its margin counted
+// as black pixels, as the final decision judges it: without dithering pixel by pixel
 // (MeanDeltaE); with a dither as seen from a viewing distance
 // (ViewingDeltaE), which sees a dither pattern as the colour it makes.
 double ConversionDifference(RemapTarget type, int ditherItem, const RegisterValues& registers,

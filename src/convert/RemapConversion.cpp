@@ -238,6 +238,11 @@ private:
     std::array<Entry, 1 << HashBits> entries_;
 };
 
+// The slot the margin a fit leaves around the source shows: the one the
+// conversion matches the margin's black to, so the darkest colour the
+// registers give, not whatever register 0 holds.
+int MarginSlot(const TargetSlots& slotColors) { return SlotMatcher(slotColors).nearest(MarginColor); }
+
 void AppendLittle16(FileImage& file, int value)
 {
     file.push_back(static_cast<std::uint8_t>(value));
@@ -305,12 +310,26 @@ RemapOutput RemapWithSlots(RemapTarget type, int ditherItem, const TargetSlots& 
 {
     // A source that covers its whole picture (always so when cropped) has
     // no margin to paint.
-    const bool margin = covered != QRect(0, 0, adjusted.width, adjusted.height);
-    const ColorPicture placed = margin ? WithMargin(adjusted, covered, slotColors[0]) : ColorPicture();
-    const ColorPicture& source = margin ? placed : adjusted;
-    if (ditherItem == 0)
-        return MatchToSlots(type, slotColors, source, covered);
-    return MatchToSlots(type, slotColors, DitherImage(type, slotColors, ditherItem, source), covered);
+    if (covered == QRect(0, 0, adjusted.width, adjusted.height)) {
+        if (ditherItem == 0)
+            return MatchToSlots(type, slotColors, adjusted, covered);
+        return MatchToSlots(type, slotColors, DitherImage(type, slotColors, ditherItem, adjusted), covered);
+    }
+    // The margin is in its slot's colour already where the dithering reads
+    // it, so no error spreads from it into the picture.
+    const Color margin = slotColors[MarginSlot(slotColors)];
+    const ColorPicture placed = WithMargin(adjusted, covered, margin);
+    RemapOutput output = MatchToSlots(
+        type, slotColors, ditherItem == 0 ? placed : DitherImage(type, slotColors, ditherItem, placed), covered);
+    // Every column of the adjusted source that was not converted is margin.
+    ColorPicture& preview = output.Preview;
+    for (int y = 0; y < std::min(adjusted.height, preview.height); ++y)
+        for (int u = 0; u < std::min(adjusted.width, preview.width) / 2; ++u)
+            if (!covered.contains(2 * u, y) || !covered.contains(2 * u + 1, y)) {
+                preview.set(2 * u, y, margin);
+                preview.set(2 * u + 1, y, margin);
+            }
+    return output;
 }
 
 RemapOutput RemapImage(const RemapChoice& choice, const ColorList& list, const ColorPicture& adjusted,

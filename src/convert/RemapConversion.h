@@ -129,6 +129,9 @@ ColorPicture DitherImage(RemapTarget type, const TargetSlots& slotColors, int di
 // first `width` of the row count.
 Color MatchedColor(RemapTarget type, const ColorPicture& working, int width, int u, int y);
 
+// The margin of a fitted source is black, as the source preview shows it.
+inline constexpr Color MarginColor = MakeColor(0, 0, 0);
+
 // Matches the working picture against the slots, picture column by picture
 // column, with the per-type mix of neighbouring PC pixels (which see only
 // the pixels up to the covered area's right edge). Only the part the source
@@ -142,7 +145,9 @@ RemapOutput MatchToSlots(RemapTarget type, const TargetSlots& slotColors, const 
 ColorPicture WithMargin(const ColorPicture& adjusted, const QRect& covered, Color margin);
 
 // The whole conversion of the adjusted source on the slots given: the margin
-// in slot 0's colour, dithering when chosen, matching.
+// in the margin slot's colour, dithering when chosen, matching. Lines and
+// columns beyond the adjusted source keep slot 0's colour (value 0, as the
+// lines a shorter picture lacks).
 RemapOutput RemapWithSlots(RemapTarget type, int ditherItem, const TargetSlots& slotColors,
                            const ColorPicture& adjusted, const QRect& covered);
 

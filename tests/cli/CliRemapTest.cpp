@@ -192,6 +192,43 @@ TEST_F(CliRemapTest, FitPlacesThePictureAndTheMarginTakesRegister0)
     }
 }
 
+TEST_F(CliRemapTest, FitMarginShowsThePicturesDarkestColour)
+{
+    // A square of four light colours, none near black: fitted into MIC's
+    // wide picture it leaves margins left and right, which the source
+    // preview shows black. The automatic registers give the margin the
+    // picture's darkest colour, black or near it, whichever register holds it.
+    const std::array<QRgb, 4> light = {qRgb(250, 128, 114), qRgb(120, 180, 250), qRgb(240, 230, 80),
+                                       qRgb(250, 150, 200)};
+    QImage square(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < square.height(); ++y)
+        for (int x = 0; x < square.width(); ++x)
+            square.setPixel(x, y, light[(y / 16) * 2 + x / 16]);
+    const std::string output = folder.path("square.mic");
+    const CliRun run = RunCli({"convert", save(square, "square.png"), "-o", output});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const Bytes mic = ReadAll(output);
+    ASSERT_EQ(mic.size(), MicScreenBytes + 4u);
+
+    // The square covers columns 32 to 127.
+    const int margin = MicIndex(mic, 0, 0);
+    for (const int column : {0, 31, 128, 159})
+        for (const int row : {0, 95, 191})
+            ASSERT_EQ(MicIndex(mic, column, row), margin) << "column " << column << " row " << row;
+    const std::uint8_t marginRegister = mic[MicScreenBytes + margin];
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(marginRegister & 0x0F, mic[MicScreenBytes + i] & 0x0F) << "register " << i;
+    // Black, or nearer black than any colour of the square.
+    const Color shown = palette.AtariPalette[marginRegister];
+    const auto squaredDistance = [](Color c, int red, int green, int blue) {
+        return (RedOf(c) - red) * (RedOf(c) - red) + (GreenOf(c) - green) * (GreenOf(c) - green) +
+               (BlueOf(c) - blue) * (BlueOf(c) - blue);
+    };
+    for (const QRgb color : light)
+        EXPECT_LT(squaredDistance(shown, 0, 0, 0), squaredDistance(shown, qRed(color), qGreen(color), qBlue(color)))
+            << std::hex << int(marginRegister);
+}
+
 TEST_F(CliRemapTest, GivenColoursStandAndTheRestIsChosenAroundThem)
 {
     const std::string stripes = save(StripesPicture(StripeColors), "stripes.png");

@@ -56,7 +56,9 @@ TEST(ConversionSample, ShownPictureIsWhatTheEditorShows)
     }
 }
 
-TEST(ConversionSample, UnitsStandForEveryCoveredPixelOfTheTypesLines)
+// The margin counts too, as black pixels: the conversion shows it in the
+// colour it matches black to, which the search must weigh.
+TEST(ConversionSample, UnitsStandForEveryPixelOfTheTypesLinesMarginIncluded)
 {
     const ColorPicture source = Busy(320, 238);
     const QRect covered(16, 10, 200, 228); // reaches below INP's 200 lines
@@ -68,8 +70,14 @@ TEST(ConversionSample, UnitsStandForEveryCoveredPixelOfTheTypesLines)
             ASSERT_LT(unit.HighMatch, static_cast<int>(sample.Matches.size()));
             ASSERT_LT(unit.LowMatch, static_cast<int>(sample.Matches.size()));
         }
-        EXPECT_EQ(weight, 200.0 * (RemapOutputHeight(type) - 10)) << static_cast<int>(type);
-        // Only RIP's first covered column takes its first layer from the margin.
+        EXPECT_EQ(weight, 320.0 * RemapOutputHeight(type)) << static_cast<int>(type);
+        double black = 0;
+        for (const SampleUnit& unit : sample.Units)
+            if (unit.Target.L < 5) // black, or nearly: a unit may take in a few dark pixels of the source
+                black += unit.Weight;
+        EXPECT_GE(black, 320.0 * RemapOutputHeight(type) - 200.0 * (RemapOutputHeight(type) - 10))
+            << static_cast<int>(type);
+        // Only RIP's first column takes its first layer from left of the picture.
         const bool marginNibble = std::any_of(sample.Units.begin(), sample.Units.end(),
                                               [](const SampleUnit& unit) { return unit.LowMatch == NoMatch; });
         EXPECT_EQ(marginNibble, type == RemapTarget::Rip) << static_cast<int>(type);

@@ -254,20 +254,26 @@ TEST(RemapImageWhole, DitheringRespectsTheSourceSize)
     EXPECT_EQ(output.Preview.at(0, 20), output.Slots[0]);
 }
 
-TEST(RemapImageWhole, TheMarginShowsSlot0AndIsNeitherConvertedNorDithered)
+TEST(RemapImageWhole, TheMarginShowsTheDarkestSlotAndIsNeitherConvertedNorDithered)
 {
     // White within the covered area, red in the margin the fit left; the
-    // margin's own pixels never count.
-    ColorPicture source(320, 192, MakeColor(255, 0, 0));
-    const QRect covered(32, 0, 256, 192);
+    // margin's own pixels never count. The margin is black in the source
+    // preview: it shows the slot nearest black, wherever that slot is. Below
+    // a source shorter than the picture, slot 0 stays (value 0, as a
+    // shorter picture's missing lines have).
+    ColorPicture source(320, 160, MakeColor(255, 0, 0));
+    const QRect covered(32, 0, 256, 160);
     for (int y = 0; y < source.height; ++y)
         for (int x = covered.left(); x <= covered.right(); ++x)
             source.set(x, y, MakeColor(255, 255, 255));
-    const TargetSlots slotColors = SlotsWith(Grey(0), {{1, Grey(255)}, {2, MakeColor(255, 0, 0)}});
+    const TargetSlots slotColors =
+        SlotsWith(MakeColor(250, 128, 114), {{1, Grey(255)}, {2, MakeColor(255, 0, 0)}, {3, Grey(30)}});
     for (const int dither : {0, 1}) {
         const RemapOutput output = RemapWithSlots(RemapTarget::Mic, dither, slotColors, source, covered);
         for (const int x : {0, 31, 288, 319})
-            EXPECT_EQ(output.Preview.at(x, 100), Grey(0)) << x;
+            EXPECT_EQ(output.Preview.at(x, 100), Grey(30)) << x;
+        for (const int x : {0, 160, 319})
+            EXPECT_EQ(output.Preview.at(x, 170), MakeColor(250, 128, 114)) << x;
         for (const int x : {32, 160, 287})
             EXPECT_EQ(output.Preview.at(x, 100), Grey(255)) << x;
     }

@@ -163,7 +163,8 @@ QImage AtariQuarters(QSize size)
 
 TEST(RemapDialog, OpensFittedWithTheBestColoursAsTheCommandLineConverts)
 {
-    RemapFixture f(AtariQuarters({640, 476}), Start::AsOpened);
+    // As wide for its height as MIC's picture, so that no margin takes a colour.
+    RemapFixture f(AtariQuarters({640, 384}), Start::AsOpened);
     EXPECT_EQ(f.dialog->windowTitle(), "Remap Colors");
     EXPECT_TRUE(f.item("MIC (4 colors)")->isChecked());
     EXPECT_TRUE(f.item("None")->isChecked());
@@ -520,10 +521,15 @@ TEST(RemapDialog, FitScalesTheSourceToTheTypesPicture)
 
     f.choose("Fit");
     EXPECT_EQ(f.dialog->adjustedSource().size(), QSize(320, 192));
-    // 640 x 476 fits as 258 x 192, centred on a margin in slot 0's colour.
+    // 640 x 476 fits as 258 x 192, centred on a black margin, which the
+    // result shows in its darkest colour.
     EXPECT_EQ(f.dialog->adjustedSource().pixelColor(40, 20), ToQColor(BuiltIn()[0x96]));
     EXPECT_EQ(f.dialog->adjustedSource().pixelColor(280, 170), ToQColor(BuiltIn()[0xC8]));
-    EXPECT_EQ(f.dialog->result().Preview.at(10, 100), f.dialog->result().Slots[0]);
+    EXPECT_EQ(f.dialog->adjustedSource().pixelColor(10, 100), QColor(Qt::black));
+    const ColorPicture& preview = f.dialog->result().Preview;
+    const auto fromBlack = [](Color c) { return RedOf(c) * RedOf(c) + GreenOf(c) * GreenOf(c) + BlueOf(c) * BlueOf(c); };
+    for (const Color c : preview.pixels)
+        ASSERT_LE(fromBlack(preview.at(10, 100)), fromBlack(c));
 
     // Each type fits the source to its own lines.
     f.choose("RIP (144 colors)");
