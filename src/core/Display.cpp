@@ -106,74 +106,107 @@ MachineFrames FramesOf(PictureType type)
     return {FirstRegister, FirstRegister};
 }
 
-// One frame's colours, line after line, a colour per picture column.
+// One frame: the Atari colour of each picture column, line after line.
 struct Frame {
     int Columns = 0;
-    std::vector<Color> Colors;
+    std::vector<std::uint8_t> Values;
 
-    Color* line(int y) { return Colors.data() + static_cast<std::size_t>(y) * Columns; }
-    const Color* line(int y) const { return Colors.data() + static_cast<std::size_t>(y) * Columns; }
+    int lines() const { return Columns > 0 ? static_cast<int>(Values.size()) / Columns : 0; }
+    std::uint8_t* line(int y) { return Values.data() + static_cast<std::size_t>(y) * Columns; }
+    const std::uint8_t* line(int y) const { return Values.data() + static_cast<std::size_t>(y) * Columns; }
 };
 
 // A PLM pixel is two lines high and its file keeps only the upper line's
 // bytes: YMask sends both lines there.
-Frame DrawFrame(const PictureBitmap& bitmap, const DocumentRecord& doc, const AtariColors& palette, int frame)
+Frame DrawFrame(const PictureBitmap& bitmap, const DocumentRecord& doc, int frame)
 {
     const MachineFrames frames = FramesOf(doc.Type);
     Frame drawn{bitmap.width() / 2, {}};
-    drawn.Colors.resize(static_cast<std::size_t>(drawn.Columns) * bitmap.height());
+    drawn.Values.resize(static_cast<std::size_t>(drawn.Columns) * bitmap.height());
     for (int y = 0; y < bitmap.height(); ++y) {
         const bool even = ((y + (frames.Alternates ? frame : 0)) & 1) == 0;
         const ColumnColor color = even ? frames.Even : frames.Odd;
         const PictureBitmap::Pixel* row = bitmap.row(y & doc.YMask);
-        Color* out = drawn.line(y);
+        std::uint8_t* out = drawn.line(y);
         for (int column = 0; column < drawn.Columns; ++column)
-            out[column] = palette[color(doc, row, column, y)];
+            out[column] = color(doc, row, column, y);
     }
     return drawn;
 }
 
+// A frame on a monitor: the palette's colour of each Atari colour.
+std::vector<Color> InColour(const Frame& frame, const AtariColors& palette)
+{
+    std::vector<Color> colours(frame.Values.size());
+    std::transform(frame.Values.begin(), frame.Values.end(), colours.begin(),
+                   [&palette](std::uint8_t value) { return palette[value]; });
+    return colours;
+}
+
 // ---- A PAL television ----------------------------------------------------
 
-// Luminance and the two colour differences of a colour as the television's
-// signal carries them (the weights of standard-definition video); the
-// scale of the differences does not matter, since they are only averaged.
-struct Yuv {
-    double Y, U, V;
+// The two colour differences of the television's signal (the luminance
+// weights of standard-definition video); their scale does not matter, since
+// they are only averaged.
+struct Chroma {
+    double U = 0, V = 0;
 };
 
-Yuv ToYuv(Color c)
+Chroma ChromaOf(Color c)
 {
     const double y = 0.299 * RedOf(c) + 0.587 * GreenOf(c) + 0.114 * BlueOf(c);
-    return {y, BlueOf(c) - y, RedOf(c) - y};
+    return {BlueOf(c) - y, RedOf(c) - y};
+}
+
+// The Atari sends one colour signal per hue, whatever the luminance; a
+// palette shows less of it where a channel is cut at black or white, so each
+// hue's signal is the strongest its sixteen luminances show.
+using HueSignals = std::array<Chroma, 16>;
+
+HueSignals HueSignalsOf(const AtariColors& palette)
+{
+    HueSignals signals{};
+    for (int hue = 0; hue < 16; ++hue)
+        for (int luminance = 0; luminance < 16; ++luminance) {
+            const Chroma c = ChromaOf(palette[static_cast<std::size_t>(hue << 4 | luminance)]);
+            Chroma& strongest = signals[static_cast<std::size_t>(hue)];
+            if (c.U * c.U + c.V * c.V > strongest.U * strongest.U + strongest.V * strongest.V)
+                strongest = c;
+        }
+    return signals;
 }
 
 int Channel(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
-Color FromYuv(const Yuv& c)
+// A colour with its colour differences moved and its luminance kept.
+Color MovedChroma(Color c, Chroma by)
 {
-    const double red = c.Y + c.V;
-    const double blue = c.Y + c.U;
-    const double green = (c.Y - 0.299 * red - 0.114 * blue) / 0.587;
-    return MakeColor(Channel(red), Channel(green), Channel(blue));
+    const double green = GreenOf(c) - (0.299 * by.V + 0.114 * by.U) / 0.587;
+    return MakeColor(Channel(RedOf(c) + by.V), Channel(green), Channel(BlueOf(c) + by.U));
 }
 
-// The delay line of a PAL set averages the colour of each line with the
-// line above it while keeping each line's own luminance, so a grey line
-// under a coloured one takes half its colour. The top line has no picture
-// line above it and keeps its colour. Bottom up, so each line meets the
-// line above as it was drawn.
-void BlendChromaWithLineAbove(Frame& frame, int lines)
+// The delay line of a PAL set averages the colour signal of each line with
+// that of the line above it while keeping each line's own luminance, so a
+// grey line under a coloured one takes half its colour. The top line has no
+// picture line above it and keeps its colour.
+std::vector<Color> ThroughPal(const Frame& frame, const AtariColors& palette, const HueSignals& hues)
 {
-    for (int y = lines - 1; y > 0; --y) {
-        Color* line = frame.line(y);
-        const Color* above = frame.line(y - 1);
+    std::vector<Color> colours = InColour(frame, palette);
+    for (int y = 1; y < frame.lines(); ++y) {
+        const std::uint8_t* line = frame.line(y);
+        const std::uint8_t* above = frame.line(y - 1);
+        Color* out = colours.data() + static_cast<std::size_t>(y) * frame.Columns;
         for (int column = 0; column < frame.Columns; ++column) {
-            const Yuv own = ToYuv(line[column]);
-            const Yuv upper = ToYuv(above[column]);
-            line[column] = FromYuv({own.Y, (own.U + upper.U) / 2, (own.V + upper.V) / 2});
+            const int hue = line[column] >> 4;
+            const int upperHue = above[column] >> 4;
+            if (hue == upperHue)
+                continue;
+            const Chroma& own = hues[static_cast<std::size_t>(hue)];
+            const Chroma& upper = hues[static_cast<std::size_t>(upperHue)];
+            out[column] = MovedChroma(out[column], {(upper.U - own.U) / 2, (upper.V - own.V) / 2});
         }
     }
+    return colours;
 }
 
 // The eye sees the two frames the television alternates as their average,
@@ -202,21 +235,20 @@ PictureBitmap ShownPicture(const PictureBitmap& bitmap, const DocumentRecord& do
 {
     if (display == Display::Blend)
         return bitmap;
+    const HueSignals hues = HueSignalsOf(palette);
     const auto shownFrame = [&](int frame) {
-        Frame drawn = DrawFrame(bitmap, doc, palette, frame);
-        if (display == Display::Pal)
-            BlendChromaWithLineAbove(drawn, bitmap.height());
-        return drawn;
+        const Frame drawn = DrawFrame(bitmap, doc, frame);
+        return display == Display::Pal ? ThroughPal(drawn, palette, hues) : InColour(drawn, palette);
     };
-    const Frame first = shownFrame(0);
-    const Frame second = FramesOf(doc.Type).Alternates ? shownFrame(1) : first;
+    const std::vector<Color> first = shownFrame(0);
+    const std::vector<Color> second = FramesOf(doc.Type).Alternates ? shownFrame(1) : first;
     PictureBitmap shown = bitmap;
+    const int columns = bitmap.width() / 2;
     for (int y = 0; y < shown.height(); ++y) {
         PictureBitmap::Pixel* row = shown.row(y);
-        const Color* a = first.line(y);
-        const Color* b = second.line(y);
-        for (int column = 0; column < first.Columns; ++column) {
-            const Color color = Average(a[column], b[column]);
+        const std::size_t start = static_cast<std::size_t>(y) * columns;
+        for (int column = 0; column < columns; ++column) {
+            const Color color = Average(first[start + column], second[start + column]);
             for (int x = 2 * column; x < 2 * column + 2; ++x)
                 row[x] = PictureBitmap::MakePixel(color, PictureBitmap::ValueOf(row[x]));
         }

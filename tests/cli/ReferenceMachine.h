@@ -102,47 +102,82 @@ struct Rgb {
 
 inline Rgb RgbOf(Color c) { return {double(RedOf(c)), double(GreenOf(c)), double(BlueOf(c))}; }
 
-// A PAL set: the colour (U, V) of each line averaged with the line before
-// it, in the same frame, with the line's own luminance (Y); standard-
-// definition weights. The top line has none before it in the picture.
-inline std::vector<std::vector<Rgb>> ThroughPal(const std::vector<std::vector<Rgb>>& frame)
+// The colour differences B - Y and R - Y of a colour (standard-definition weights).
+struct Difference {
+    double BY, RY;
+};
+
+inline Difference DifferenceOf(const Rgb& c)
 {
-    struct Yuv {
-        double Y, U, V;
-    };
-    const auto yuv = [](const Rgb& c) {
-        const double y = 0.299 * c.R + 0.587 * c.G + 0.114 * c.B;
-        return Yuv{y, 0.492 * (c.B - y), 0.877 * (c.R - y)};
-    };
-    std::vector<std::vector<Rgb>> shown = frame;
-    for (std::size_t y = 1; y < frame.size(); ++y)
-        for (std::size_t x = 0; x < frame[y].size(); ++x) {
-            const Yuv own = yuv(frame[y][x]);
-            const Yuv above = yuv(frame[y - 1][x]);
-            const double u = (own.U + above.U) / 2;
-            const double v = (own.V + above.V) / 2;
-            shown[y][x] = {own.Y + 1.13983 * v, own.Y - 0.39465 * u - 0.58060 * v, own.Y + 2.03211 * u};
+    const double y = 0.299 * c.R + 0.587 * c.G + 0.114 * c.B;
+    return {c.B - y, c.R - y};
+}
+
+// GTIA sends one colour signal for a hue at every luminance; the palette
+// shows it whole where no channel is cut at black or white, which is where
+// it shows the most of it.
+inline std::array<Difference, 16> HueSignals(const AtariColors& palette)
+{
+    std::array<Difference, 16> signals{};
+    for (int hue = 0; hue < 16; ++hue) {
+        double most = -1;
+        for (int luminance = 0; luminance < 16; ++luminance) {
+            const Difference d = DifferenceOf(RgbOf(palette[hue * 16 + luminance]));
+            if (d.BY * d.BY + d.RY * d.RY > most) {
+                most = d.BY * d.BY + d.RY * d.RY;
+                signals[hue] = d;
+            }
         }
-    return shown;
+    }
+    return signals;
 }
 
 inline int Level(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0))); }
+
+// A frame on a PAL set: each line's colour signal averaged with that of the
+// line before it in the same frame, at the line's own luminance. The top
+// line has none before it in the picture.
+inline std::vector<std::vector<Rgb>> OnPalSet(const Frame& frame, const AtariColors& palette)
+{
+    const std::array<Difference, 16> signals = HueSignals(palette);
+    std::vector<std::vector<Rgb>> shown;
+    for (std::size_t y = 0; y < frame.size(); ++y) {
+        shown.emplace_back();
+        for (int x = 0; x < ColourClocks; ++x) {
+            const Rgb own = RgbOf(palette[frame[y][x]]);
+            if (y == 0) {
+                shown.back().push_back(own);
+                continue;
+            }
+            // Half the step from this hue's signal to the one above.
+            const Difference from = signals[frame[y][x] >> 4];
+            const Difference to = signals[frame[y - 1][x] >> 4];
+            const double by = (to.BY - from.BY) / 2;
+            const double ry = (to.RY - from.RY) / 2;
+            const double green = own.G - (0.299 * ry + 0.114 * by) / 0.587; // Y stays
+            shown.back().push_back({own.R + ry, green, own.B + by});
+        }
+    }
+    return shown;
+}
+
+inline std::vector<std::vector<Rgb>> OnMonitor(const Frame& frame, const AtariColors& palette)
+{
+    std::vector<std::vector<Rgb>> shown;
+    for (const Line& line : frame) {
+        shown.emplace_back();
+        for (const std::uint8_t atari : line)
+            shown.back().push_back(RgbOf(palette[atari]));
+    }
+    return shown;
+}
 
 // The picture the two frames make, a colour per colour clock: their average,
 // rounded down as the editor's blend rounds.
 inline std::vector<std::vector<Color>> Seen(const Frames& frames, const AtariColors& palette, bool pal)
 {
-    const auto inColour = [&](const Frame& frame) {
-        std::vector<std::vector<Rgb>> rgb;
-        for (const Line& line : frame) {
-            rgb.emplace_back();
-            for (const std::uint8_t atari : line)
-                rgb.back().push_back(RgbOf(palette[atari]));
-        }
-        return pal ? ThroughPal(rgb) : rgb;
-    };
-    const auto first = inColour(frames.First);
-    const auto second = inColour(frames.Second);
+    const auto first = pal ? OnPalSet(frames.First, palette) : OnMonitor(frames.First, palette);
+    const auto second = pal ? OnPalSet(frames.Second, palette) : OnMonitor(frames.Second, palette);
     std::vector<std::vector<Color>> seen(first.size());
     for (std::size_t y = 0; y < first.size(); ++y)
         for (std::size_t x = 0; x < first[y].size(); ++x) {

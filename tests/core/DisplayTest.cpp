@@ -139,5 +139,21 @@ TEST(ShownPicture, PalGivesAGreyPixelUnderAColouredOneHalfItsColour)
     EXPECT_NE(tinted, grey);
 }
 
+double Strength(Color c) { return std::hypot(RedOf(c) - Luma(c), BlueOf(c) - Luma(c)); }
+
+TEST(ShownPicture, PalTintsWithTheHuesWholeSignalWhereThePaletteCutsItsColour)
+{
+    TestPicture picture = TestPicture::New(PictureType::Mic);
+    picture.doc().Colors1 = {0x6E, 0x06, 0x66, 0x06}; // a hue near white, a grey, the hue in the middle, a grey
+    for (int row = 0; row < 4; ++row)
+        Fill(picture, row, 0, 4, static_cast<std::uint8_t>(row << 4));
+    const auto& palette = PaletteOf(picture);
+    ASSERT_LT(Strength(palette[0x6E]) + 10, Strength(palette[0x66])) << "the palette cuts the light colour";
+
+    const PictureBitmap pal = Shown(picture, Display::Pal);
+    EXPECT_EQ(ColorAt(pal, 0, 1), ColorAt(pal, 0, 3)) << "the colour signal does not depend on the luminance";
+    EXPECT_GT(Strength(ColorAt(pal, 0, 1)), Strength(palette[0x6E]) / 2 + 5);
+}
+
 } // namespace
 } // namespace qw::test
