@@ -5,6 +5,7 @@
 #include "cli/CliRemap.h"
 #include "cli/CliReport.h"
 #include "convert/PictureImport.h"
+#include "formats/PictureSaving.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,20 @@ std::string OpenInput(const CliRequest& request, const Palette& palette, const s
         return OpenThroughRemap(palette, input, *target, request.Remap, picture);
     }
     return OpenAsAtStart(palette, input, picture);
+}
+
+// A file whose length is no layout of its kind may hold more than the
+// picture read from it; the tool, which cannot ask, writes no picture over it.
+std::string OverNoLayoutInput(CliPicture& picture, const std::string& input, const OutputFormat& format,
+                              const std::string& output)
+{
+    if (format.Kind != OutputKind::Atari || !picture.record().ReadFromNoLayout)
+        return {};
+    std::error_code error;
+    if (!std::filesystem::equivalent(input, SavedFileName(output, *format.Atari), error))
+        return {};
+    return input + ": was read only in part (its length is no " + KindOf(picture.record().Type).Name +
+           " layout), so the picture is not written over it: name another output";
 }
 
 } // namespace
@@ -68,6 +83,8 @@ Conversion ConvertFile(const CliRequest& request, const Palette& palette, const 
     // What of the input the picture does not keep, said once the output is written.
     if (conversion.Failure.empty() && !picture.Opened.Prepared.Note.empty())
         conversion.Notes.push_back(input + ": " + picture.Opened.Prepared.Note);
+    if (conversion.Failure.empty())
+        conversion.Failure = OverNoLayoutInput(picture, input, *writtenFormat, written);
     if (conversion.Failure.empty())
         conversion.Failure = WriteOutput(picture, *writtenFormat, written, conversion.Notes);
     if (conversion.Failure.empty())
