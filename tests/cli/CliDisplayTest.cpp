@@ -200,8 +200,16 @@ TEST(CliDisplay, MachineAndPalAgreeWithTheHardwareForEveryWrittenKind)
             ASSERT_EQ(rendered.height(), static_cast<int>(frames.First.size()));
             const bool pal = std::string(display) == "pal";
             const Agreement agreement = Compare(rendered, Seen(frames, BuiltIn(), pal));
-            std::printf("%-6s %-8s equal %6.2f %%  mean difference %.3f  largest %d\n", c.File + 2, display,
-                        100 * agreement.Equal, agreement.MeanDifference, agreement.LargestDifference);
+            std::printf("%-4s %-7s against the model's %-7s equal %6.2f %%  mean difference %.3f  largest %d\n",
+                        c.File + 2, display, pal ? "pal" : "machine", 100 * agreement.Equal,
+                        agreement.MeanDifference, agreement.LargestDifference);
+            if (std::string(display) == "blend") {
+                // How far the editor's usual view lies from a PAL set, for the record.
+                const Agreement fromPal = Compare(rendered, Seen(frames, BuiltIn(), true));
+                std::printf("%-4s %-7s against the model's %-7s equal %6.2f %%  mean difference %.3f  largest %d\n",
+                            c.File + 2, display, "pal", 100 * fromPal.Equal, fromPal.MeanDifference,
+                            fromPal.LargestDifference);
+            }
             if (std::string(display) == "machine") {
                 EXPECT_EQ(agreement.Equal, 1.0);
             } else if (pal) {
