@@ -2,12 +2,17 @@
 
 namespace qw::cli {
 
-// The toolkit's picture decoders, and the PNG library beneath them, report
-// their own complaints about a damaged file through the toolkit's messages.
-// The tool reports each failure in one line of its own, so while a thread
-// decodes a file, the toolkit's messages of that thread are dropped; those of
-// other threads, and anything else written on standard error (the C
-// library's or a sanitizer's reports), still reach it.
+// The toolkit's picture decoders report their own complaints about a
+// damaged file through the toolkit's messages, and the PNG library beneath
+// them prints its errors on the C library's standard error stream. The tool
+// reports each failure in one line of its own, written straight to
+// descriptor 2 (CliReport), so while a file is decoded:
+// - the toolkit's messages of the decoding thread are dropped; those of
+//   other threads are written as the toolkit would write them;
+// - the C library's stderr stream leads nowhere, for any thread: the first
+//   decoder to start points it away, the last to finish points it back.
+// Descriptor 2 itself is never touched, so that what the C library or a
+// sanitizer reports of a fault (written there directly) is always seen.
 class QuietToolkitMessages {
 public:
     QuietToolkitMessages();
@@ -15,8 +20,8 @@ public:
     QuietToolkitMessages(const QuietToolkitMessages&) = delete;
     QuietToolkitMessages& operator=(const QuietToolkitMessages&) = delete;
 
-    // Puts the filter in front of the toolkit's message handler; called once
-    // on the main thread before any other thread starts.
+    // Takes over the toolkit's messages; called once on the main thread
+    // before any other thread starts.
     static void Install();
 };
 
