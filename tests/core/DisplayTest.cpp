@@ -1,11 +1,14 @@
 #include "core/Display.h"
 
+#include "core/DisplayCache.h"
+
 #include "core/LineRegisters.h"
 #include "support/TestPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace qw::test {
 namespace {
@@ -153,6 +156,36 @@ TEST(ShownPicture, PalTintsWithTheHuesWholeSignalWhereThePaletteCutsItsColour)
     const PictureBitmap pal = Shown(picture, Display::Pal);
     EXPECT_EQ(ColorAt(pal, 0, 1), ColorAt(pal, 0, 3)) << "the colour signal does not depend on the luminance";
     EXPECT_GT(Strength(ColorAt(pal, 0, 1)), Strength(palette[0x6E]) / 2 + 5);
+}
+
+TEST(DisplayCache, FollowsEveryChangeOfWhatTheDisplayIsDrawnFrom)
+{
+    TestPicture picture = TestPicture::New(PictureType::Cin);
+    DocumentRecord& doc = picture.doc();
+    doc.LineRegisters.assign(LineTablesBytes, 0x24);
+    for (int row = 0; row < 4; ++row)
+        Fill(picture, row, 0, 8, 0x15);
+    AtariColors palette = PaletteOf(picture);
+    Display display = Display::Machine;
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a pixel", [&] { picture.setValue(3, 2, 0x2A); }},
+        {"a first-layer register", [&] { doc.LineRegisters[LineTableEntries + 2] = 0x86; }},
+        {"a second-layer register", [&] { doc.Colors2[5] = 0xC4; }},
+        {"the palette", [&] { palette[0x24] = MakeColor(1, 2, 3); }},
+        {"the display", [&] { display = Display::Pal; }},
+    };
+    DisplayCache cache;
+    for (const auto& c : changes) {
+        const PictureBitmap before = cache.shown(picture.bitmap(), doc, palette, display);
+        c.change();
+        const PictureBitmap fresh = ShownPicture(picture.bitmap(), doc, palette, display);
+        ASSERT_NE(fresh.pixels(), before.pixels()) << c.what << " shows";
+        EXPECT_EQ(cache.shown(picture.bitmap(), doc, palette, display).pixels(), fresh.pixels()) << c.what;
+    }
 }
 
 } // namespace

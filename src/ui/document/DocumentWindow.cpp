@@ -57,8 +57,7 @@ const PictureBitmap& DocumentWindow::shownPicture()
     const Display display = ChosenDisplay(host_);
     if (display == Display::Blend)
         return bitmap_;
-    shown_ = ShownPicture(bitmap_, record(), canvas().Palette, display);
-    return shown_;
+    return shown_.shown(bitmap_, record(), canvas().Palette, display);
 }
 
 ChangeScope DocumentWindow::beginChange(UndoStep undo) { return ChangeScope(*this, undo); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/DisplayCache.h"
 #include "core/PictureBitmap.h"
 #include "document/UndoHistory.h"
 #include "edit/EditCommand.h"
@@ -38,8 +39,8 @@ public:
     int recordIndex() const { return recordIndex_; }
     DocumentRecord& record() const;
     const PictureBitmap& bitmap() const { return bitmap_; }
-    // The picture as View > Display shows it, drawn afresh from the bitmap
-    // for each look, so that it always follows the picture: the bitmap
+    // The picture as View > Display shows it, drawn again from the bitmap
+    // whenever the picture, its registers or the palette changed: the bitmap
     // itself for the blend.
     const PictureBitmap& shownPicture();
 
@@ -173,7 +174,7 @@ private:
     int recordIndex_;
     int registerLine_ = 0; // the line whose registers the colour grid shows
     PictureBitmap bitmap_;
-    PictureBitmap shown_; // the picture in another display than the blend
+    DisplayCache shown_; // the picture in another display than the blend
     PictureView* view_ = nullptr;
     UndoHistory undo_;
     Selection selection_;
