@@ -24,6 +24,19 @@ bool HasSparseFiller(std::span<const Color> entries)
                                                [&](Color entry) { return entry == entries[4]; });
 }
 
+// The most lines a picture of the recipe's type takes: MIC, GR9 and G10
+// files end after the picture's last line (see EndAfterLastRow), so they hold
+// as many as the display shows; the other types have their own number.
+int LinesHeld(const ImportRecipe& recipe)
+{
+    switch (recipe.Type) {
+    case PictureType::Mic:
+    case PictureType::Gr9:
+    case PictureType::G10: return MaxScreenLines;
+    default: return KindOf(recipe.Type).Geometry.Height;
+    }
+}
+
 // Fills the screen memory from the picture, one byte per four picture
 // columns, and returns how many lines the picture reached.
 int FillLayers(const IndexedPicture& picture, const ImportRecipe& recipe, ScreenMemory& screen)
@@ -33,7 +46,7 @@ int FillLayers(const IndexedPicture& picture, const ImportRecipe& recipe, Screen
     const auto width = static_cast<std::size_t>(picture.Width);
     const std::size_t height = static_cast<std::size_t>(std::max(picture.Height, 0));
     const int heldRows = static_cast<int>(std::min(picture.Indices.size() / width, height));
-    const int rows = std::min(heldRows, KindOf(recipe.Type).Geometry.Height);
+    const int rows = std::min(heldRows, LinesHeld(recipe));
     const int bytes = std::min(picture.Width / 8, BytesPerLine);
     for (int y = 0; y < rows; ++y) {
         const std::uint8_t* row = picture.Indices.data() + static_cast<std::size_t>(y) * width;
@@ -116,7 +129,7 @@ ConvertedPicture ConvertIndexedPicture(const IndexedPicture& picture, ImportConv
 {
     const ImportRecipe& recipe = RecipeFor(converter);
     const PictureKind& kind = KindOf(recipe.Type);
-    const int lines = kind.Geometry.Height;
+    const int lines = LinesHeld(recipe);
 
     DocumentRecord doc;
     ScreenMemory screen;

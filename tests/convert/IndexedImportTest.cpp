@@ -115,13 +115,13 @@ TEST(IndexedImportChoice, DistinctColoursAndTheFillerOfEntries5To15PickTheConver
 std::uint8_t CellOf(std::uint8_t value) { return static_cast<std::uint8_t>(value << 4 | value >> 4); }
 
 
-// The picture in the index convention, with columns and rows beyond what the
-// type holds, which the import must leave out.
-IndexedPicture IndexedFrom(const Bytes& values, int lines, const std::vector<Color>& palette)
+// The picture in the index convention, with columns beyond what the type
+// holds and extraRows rows below its lines, which the import must leave out.
+IndexedPicture IndexedFrom(const Bytes& values, int lines, const std::vector<Color>& palette, int extraRows = 3)
 {
     IndexedPicture picture;
     picture.Width = 336;
-    picture.Height = lines + 3;
+    picture.Height = lines + extraRows;
     picture.Palette = palette;
     picture.Indices.assign(static_cast<std::size_t>(picture.Width * picture.Height), 0xFF);
     for (int y = 0; y < lines; ++y)
@@ -184,7 +184,9 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
         const char* name = KindOf(c.Type).Name;
         const TestPicture source = RenderedPattern(c.Type);
         const int lines = KindOf(c.Type).Geometry.Height;
-        const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette);
+        // MIC, GR9 and G10 files take every line up to 240: more rows would be more lines.
+        const bool linesOfThePicture = c.Type == PictureType::Mic || c.Type == PictureType::Gr9 || c.Type == PictureType::G10;
+        const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette, linesOfThePicture ? 0 : 3);
         const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());
         EXPECT_EQ(converted.Extension, c.Extension) << name;
         EXPECT_EQ(converted.Bytes.size(), c.FileSize) << name;

@@ -1,5 +1,6 @@
 // Pictures of one screen (MIC, GR9, G10, G11) have the lines their files
 // have: n lines of 40 bytes, n up to 240, then the kind's colour bytes.
+#include "convert/IndexedImport.h"
 #include "document/UndoHistory.h"
 #include "effects/EffectPipeline.h"
 #include "export/IndexedExport.h"
@@ -124,6 +125,27 @@ TEST(ScreenLines, EveryRoadKeepsTheLastLines)
 
     const IndexedPicture exported = MakeIndexedExport(picture.canvas());
     EXPECT_EQ(exported.Height, TallLines);
+}
+
+// The indexed export of a 240-line picture imports back as the same file;
+// rows past 240 are left out.
+TEST(ScreenLines, AnIndexedExportImportsBackWithEveryLine)
+{
+    TempFolder folder;
+    Bytes file = TallFile(PictureType::Mic, TallLines, 4, 8);
+    std::copy_n(Bytes{0x00, 0x24, 0x46, 0x88}.begin(), 4, file.end() - 4);
+    TestPicture picture = TestPicture::Open(folder.write("tall.mic", file));
+    ASSERT_TRUE(picture.ok());
+    IndexedPicture exported = MakeIndexedExport(picture.canvas());
+    ASSERT_EQ(exported.Height, TallLines);
+    const AtariColors& palette = picture.state.ThePalette.AtariPalette;
+    ConvertedPicture imported = ConvertIndexedPicture(exported, palette);
+    EXPECT_EQ(imported.Extension, ".mic");
+    EXPECT_EQ(imported.Bytes, file);
+
+    exported.Height += 10;
+    exported.Indices.resize(exported.Indices.size() + 10 * static_cast<std::size_t>(exported.Width), 0);
+    EXPECT_EQ(ConvertIndexedPicture(exported, palette).Bytes, file);
 }
 
 TEST(ScreenLines, ANewMicHasTheLinesTheNewImageChoiceGives)
