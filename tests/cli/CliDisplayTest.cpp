@@ -36,7 +36,10 @@ std::array<std::uint8_t, 4> Four(const std::uint8_t* bytes) { return {bytes[0], 
 
 // COLBAK, COLPF0, COLPF1, COLPF2 from a block in the order RAW and MCP keep
 // them: COLPF0, COLPF1, COLPF2, COLBAK.
-std::array<std::uint8_t, 4> HardwareOrder(const std::uint8_t* block) { return {block[3], block[0], block[1], block[2]}; }
+std::array<std::uint8_t, 4> HardwareOrder(const std::uint8_t* block)
+{
+    return {block[3], block[0], block[1], block[2]};
+}
 
 // CIN's four tables of a register a line, each line's values different.
 Bytes CinTables()
@@ -228,7 +231,8 @@ TEST(CliDisplay, RefusesADisplayItDoesNotKnowAndOneOutsideRender)
         std::vector<std::string> Arguments;
         const char* Says;
     } cases[] = {
-        {{"render", mic, "-o", folder.path("a.png"), "--display", "tv"}, "--display tv: expected blend, machine or pal"},
+        {{"render", mic, "-o", folder.path("a.png"), "--display", "tv"},
+         "--display tv: expected blend, machine or pal"},
         {{"convert", mic, "-o", folder.path("a.png"), "--display", "pal"}, "--display applies only to render"},
     };
     for (const auto& c : cases) {

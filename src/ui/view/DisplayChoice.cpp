@@ -18,9 +18,11 @@ const char* DisplayCommand(Display display)
 
 Display ChosenDisplay(const EditorContext& context)
 {
-    for (const Display display : AllDisplays)
-        if (const QAction* command = context.action(DisplayCommand(display)); command != nullptr && command->isChecked())
+    for (const Display display : AllDisplays) {
+        const QAction* command = context.action(DisplayCommand(display));
+        if (command != nullptr && command->isChecked())
             return display;
+    }
     return Display::Blend;
 }
 
