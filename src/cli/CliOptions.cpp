@@ -101,10 +101,11 @@ Options:
 
 Remap options (convert with a PC picture only):
   --fit crop|fit|fill     fit (the default) scales the picture to the Atari
-                          picture's size, proportions kept, centred on a margin
-                          of register 0's colour; fill scales it to cover the
-                          picture and cuts off what overflows; crop takes its
-                          top left corner unscaled, as the dialog starts.
+                          picture's size, proportions kept, centred on a black
+                          margin shown in its darkest colour; fill scales it to
+                          cover the picture and cuts off what overflows; crop
+                          takes its top left corner unscaled, as the dialog
+                          starts.
   --dither NAME           none (the default), floyd-steinberg, jarvis, stucki,
                           burkes, fan, sierra3, sierra2, sierra-lite, atkinson,
                           shiau-fan4, shiau-fan5, auto (each is tried, with the
