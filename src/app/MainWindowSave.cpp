@@ -87,11 +87,11 @@ void MainWindow::save()
             return prompts_->saveFileName(this, folder, proposed, SaveFilterOf(doc.Type), filterIndex);
         },
         [&](const std::string& name) { return std::vector<std::string>{SavedFileName(name, kind)}; });
-    if (chosen.isEmpty() ||
-        !MayWriteOverFileOfNoLayout(*prompts_, this, "Save", window->canvas(), SavedFileName(chosen.toStdString(), kind),
-                                    kind))
+    if (chosen.isEmpty())
         return;
     std::string name = chosen.toStdString();
+    if (!MayWriteOverFileOfNoLayout(*prompts_, this, "Save", window->canvas(), SavedFileName(name, kind), kind))
+        return;
     const std::string error = WritePicture(window->canvas(), editor_.Core.Screen, kind, name);
     if (!error.empty()) {
         prompts_->error(this, "Save", QString("Cannot save %1: %2").arg(chosen, QString::fromStdString(error)));

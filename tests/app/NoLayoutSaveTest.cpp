@@ -33,8 +33,8 @@ TEST(WritingOverAFileOfNoLayout, SaveAsksWithBothLengthsFirst)
     window.OpenFiles({scroller.toStdString()});
     ASSERT_NE(window.activeDocumentWindow(), nullptr);
     ASSERT_EQ(editor.prompts->Informations.size(), 1);
-    EXPECT_TRUE(editor.prompts->Informations[0].startsWith("31,120 bytes is not a MIC layout; the first 192 lines were read"))
-        << editor.prompts->Informations[0].toStdString();
+    const QString note = editor.prompts->Informations[0];
+    EXPECT_TRUE(note.startsWith("31,120 bytes is not a MIC layout; the first 192 lines were read")) << note.toStdString();
 
     const QString question = "this replaces a 31,120-byte file with a 7,684-byte picture";
     editor.prompts->SaveAnswers = {{{}, 0, true}};

@@ -185,7 +185,8 @@ TEST(IndexedImportConvert, ExportedPicturesComeBackWithTheirPixelsAndRegisters)
         const TestPicture source = RenderedPattern(c.Type);
         const int lines = KindOf(c.Type).Geometry.Height;
         // MIC, GR9 and G10 files take every line up to 240: more rows would be more lines.
-        const bool linesOfThePicture = c.Type == PictureType::Mic || c.Type == PictureType::Gr9 || c.Type == PictureType::G10;
+        const bool linesOfThePicture =
+            c.Type == PictureType::Mic || c.Type == PictureType::Gr9 || c.Type == PictureType::G10;
         const IndexedPicture exported = IndexedFrom(source.values(), lines, c.Palette, linesOfThePicture ? 0 : 3);
         const ConvertedPicture converted = ConvertIndexedPicture(exported, BuiltIn());
         EXPECT_EQ(converted.Extension, c.Extension) << name;
