@@ -332,6 +332,16 @@ TEST(ExportXex, APictureOfOneScreenShowsEveryLineOfIt)
         EXPECT_TRUE(memory.holds(0x2010, Bytes(file.begin(), file.begin() + headLines * 40)));
         if (c.Lines > 200)
             EXPECT_TRUE(memory.holds(0x6000, Bytes(file.begin() + 8000, file.begin() + c.Lines * 40)));
+
+        // The exported source states the lines itself: on its own it assembles into the same executable.
+        std::string source = folder.path("out.asm");
+        ASSERT_EQ(ExportPicture(picture.canvas(), picture.state.Screen, ExportFormat::ASM, source), "");
+        QProcess assembler;
+        assembler.start("64tass", {"--atari-xex", "--quiet", "-o", QString::fromStdString(folder.path("again.xex")),
+                                   QString::fromStdString(source)});
+        ASSERT_TRUE(assembler.waitForFinished());
+        EXPECT_EQ(assembler.exitCode(), 0) << assembler.readAllStandardError().toStdString();
+        EXPECT_EQ(ReadAll(folder.path("again.xex")), ReadAll(folder.path("out.xex")));
     }
 }
 
