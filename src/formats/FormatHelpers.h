@@ -57,6 +57,27 @@ inline std::string GroupedDigits(std::size_t number)
     return digits;
 }
 
+// For a kind whose files have fixed lengths: nothing when the file has one of
+// them, otherwise the note that it was read from its start as the first of
+// them, so that what it lacks stays empty and what it has more is not kept.
+inline ReadResult NoteUnlessLayout(std::size_t fileBytes, std::initializer_list<std::size_t> layouts, const char* kind)
+{
+    if (std::find(layouts.begin(), layouts.end(), fileBytes) != layouts.end())
+        return {};
+    std::string lengths;
+    for (const std::size_t length : layouts)
+        lengths += (lengths.empty() ? "" : " or ") + GroupedDigits(length);
+    // The names spelled out letter by letter that begin with a vowel sound.
+    const std::string name = kind;
+    const char* article = name == "INP" || name == "MCP" ? "an" : "a";
+    ReadResult result;
+    result.NoLayout = true;
+    result.Caption = "Load " + name;
+    result.Message = GroupedDigits(fileBytes) + " bytes is not " + article + " " + name + " layout (" + lengths +
+                     " bytes); it was read from its start as one of " + GroupedDigits(*layouts.begin()) + " bytes.";
+    return result;
+}
+
 // Atari executables begin with $FF $FF and a segment header: the segment's
 // start and end address, little-endian, the end inclusive. The segment's
 // bytes follow; more segments may come after them.

@@ -19,6 +19,8 @@ constexpr std::size_t ShortHipFileBytes = 2 * ScreenBytes + HipColorCount; // 15
 constexpr std::size_t PaddedPzmFileBytes = 15872;
 constexpr int PzmPaddingBytes = PaddedPzmFileBytes - 2 * ScreenBytes; // 512
 constexpr std::size_t TallCinFileBytes = 2 * HipScreenBytes + 4;      // 16004
+constexpr std::size_t CinFileBytes = 2 * ScreenBytes + 4 * CinTableBytes; // 16384
+constexpr std::size_t HipFileBytes = 2 * HipScreenBytes + HipColorCount;  // 16009
 
 // ---- CIN ----------------------------------------------------------------
 
@@ -149,10 +151,11 @@ ReadResult LoadCIN(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
         ReadInto(*file, screen.LayerData2, 0, ScreenBytes);
         if (ReadLineTables(doc, *file))
-            return {};
+            return NoteUnlessLayout(file->size(), {CinFileBytes}, "CIN");
         file->skip(CinTableBytes); // COLBAK is always black
         for (int entry = 1; entry <= 3; ++entry)
             doc.Colors1[entry] = ReadCinColor(*file, CinDefaults[entry]);
+        return NoteUnlessLayout(file->size(), {CinFileBytes}, "CIN");
     }
     return {};
 }
@@ -198,7 +201,7 @@ ReadResult LoadHIP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     std::uint8_t colors[HipColorCount];
     if (file->read(colors, sizeof colors) == sizeof colors)
         std::copy(std::begin(colors), std::end(colors), doc.Colors1.begin());
-    return {};
+    return NoteUnlessLayout(file->size(), {HipFileBytes, ShortHipFileBytes}, "HIP");
 }
 
 FileImage SaveHIP(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
@@ -231,6 +234,7 @@ ReadResult LoadPLM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
                 std::copy(even, even + BytesPerLine, even + BytesPerLine);
             }
         }
+        return NoteUnlessLayout(file->size(), {ScreenBytes}, "PLM");
     }
     return {};
 }
@@ -258,6 +262,7 @@ ReadResult LoadPZM(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         if (file->size() == PaddedPzmFileBytes)
             file->skip(PzmPaddingBytes);
         ReadInto(*file, screen.LayerData1, 0, ScreenBytes);
+        return NoteUnlessLayout(file->size(), {2 * ScreenBytes, PaddedPzmFileBytes}, "PZM");
     }
     return {};
 }

@@ -20,6 +20,7 @@ constexpr int QwfHeaderBytes = 16; // before each screen
 constexpr int QwfScreenBOffset = 8192;
 constexpr int QwfTablesOffset = 16384;
 constexpr int QwfTableBytes = 200;
+constexpr std::size_t InpFileBytes = 2 * TallRecords * RecordBytes + 4; // 16004, or 16000 without colours
 
 enum class Screen { A, B };
 
@@ -107,6 +108,7 @@ ReadResult LoadINP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         std::uint8_t colors[4];
         if (file->read(colors, sizeof colors) == sizeof colors)
             SetSharedColors(doc, colors);
+        return NoteUnlessLayout(file->size(), {InpFileBytes, InpFileBytes - 4}, "INP");
     }
     return {};
 }
@@ -137,7 +139,7 @@ ReadResult LoadQWF(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     ReadScreen(*file, screen, Screen::A, TallRecords);
     file->seek(QwfScreenBOffset + QwfHeaderBytes);
     ReadScreen(*file, screen, Screen::B, TallRecords);
-    return {};
+    return NoteUnlessLayout(file->size(), {QwfTablesOffset + 4 * QwfTableBytes}, "QWF");
 }
 
 // Each screen sits behind a 16-byte header, the second one at 8 KB; the four
@@ -174,17 +176,8 @@ ReadResult LoadRAW(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
     ReadScreen(*file, screen, Screen::A, ShortRecords);
     ReadScreen(*file, screen, Screen::B, ShortRecords);
     ReadLayerColors(*file, doc);
-    if (file->size() == RawFileBytes)
-        return {};
-    // Any other length may be a picture without its header, or part of one:
-    // the bytes were read where the layout puts them, and the user is told.
-    ReadResult result;
-    result.NoLayout = true;
-    result.Caption = "Load RAW";
-    result.Message = GroupedDigits(file->size()) +
-                     " bytes is not a RAW layout; it was read as one of 15,372 bytes (a 4-byte header, two screens "
-                     "of 192 lines and 8 colour bytes), from its first bytes on.";
-    return result;
+    // Any other length may be a picture without its header, or part of one.
+    return NoteUnlessLayout(file->size(), {RawFileBytes}, "RAW");
 }
 
 FileImage SaveRAW(const PictureBitmap& bitmap, const DocumentRecord& doc, ScreenMemory& screen)
@@ -210,6 +203,7 @@ ReadResult LoadMCP(DocumentRecord& doc, ScreenMemory& screen, ByteSource* file)
         ReadScreen(*file, screen, Screen::A, TallRecords);
         ReadScreen(*file, screen, Screen::B, TallRecords);
         ReadLayerColors(*file, doc);
+        return NoteUnlessLayout(file->size(), {2 * TallRecords * RecordBytes + 8}, "MCP");
     }
     return {};
 }

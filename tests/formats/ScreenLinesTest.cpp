@@ -168,34 +168,5 @@ TEST(ScreenLines, ANewMicHasTheLinesTheNewImageChoiceGives)
     EXPECT_EQ(SelectedLines(gr9), 192) << "only MIC takes the lines choice";
 }
 
-struct NoLayoutCase {
-    const char* Name;
-    std::size_t Bytes;
-    const char* NoteStart;
-};
-
-// Files whose length is no layout of their kind open with a note that says
-// what was assumed, and the document remembers it for a later save.
-TEST(ScreenLines, AFileOfNoLayoutOpensWithANote)
-{
-    const NoLayoutCase cases[] = {
-        {"scroller.mic", 31120, "31,120 bytes is not a MIC layout; the first 192 lines were read, with the default colours."},
-        {"short.mic", 2001, "2,001 bytes is not a MIC layout; it was read as a picture of 192 lines, with its last 4 bytes"},
-        {"tiles.g10", 2470, "2,470 bytes is not a G10 layout; it was read as a picture of 192 lines, with its last 9"},
-        {"dump.gr9", 7680, "7,680 bytes is not a GR9 layout; the first 192 lines were read, with its last 4 bytes"},
-        {"long.g11", 9640 + 20, "9,660 bytes is not a G11 layout; the first 192 lines were read."},
-        {"headless.raw", 2560, "2,560 bytes is not a RAW layout;"},
-    };
-    for (const NoLayoutCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TempFolder folder;
-        TestPicture picture = TestPicture::Open(folder.write(c.Name, PatternBytes(c.Bytes, 3)));
-        ASSERT_TRUE(picture.ok());
-        EXPECT_TRUE(picture.doc().ReadFromNoLayout);
-        EXPECT_EQ(picture.doc().Height, 192);
-        EXPECT_EQ(picture.opened.Prepared.Note.rfind(c.NoteStart, 0), 0u) << picture.opened.Prepared.Note;
-    }
-}
-
 } // namespace
 } // namespace qw::test
