@@ -51,10 +51,14 @@ inline ReadResult Refusal(const char* caption, const char* message)
 // A file length as the notes write it: 31120 as "31,120".
 inline std::string GroupedDigits(std::size_t number)
 {
-    std::string digits = std::to_string(number);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 // For a kind whose files have fixed lengths: nothing when the file has one of

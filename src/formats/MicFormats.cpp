@@ -58,9 +58,11 @@ ReadResult NoLayoutRead(const ScreenFileKind& kind, std::size_t fileBytes, bool 
         read += colorsFromLastBytes ? ", with its last " + std::to_string(kind.ColorBytes) + " bytes as the colours"
                                     : ", with the default colours";
     std::string layout = "n \u00d7 40 screen bytes for n lines up to " + std::to_string(MaxScreenLines);
-    if (kind.ColorBytes > 0)
-        layout += std::string(", then ") + std::to_string(kind.ColorBytes) + " colour bytes" +
-                  (kind.ColorsOptional ? " or none" : "");
+    if (kind.ColorBytes > 0) {
+        layout += ", then " + std::to_string(kind.ColorBytes) + " colour bytes";
+        if (kind.ColorsOptional)
+            layout += " or none";
+    }
     result.Message = GroupedDigits(fileBytes) + " bytes is not a " + kind.Name + " layout; " + read + ". (A " +
                      kind.Name + " file holds " + layout + ".)";
     return result;
