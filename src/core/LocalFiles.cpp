@@ -317,8 +317,11 @@ std::string WriteFilesTogether(const std::vector<FileToWrite>& files, std::strin
                 unlink(file.Temporary.c_str());
     };
     for (const FileToWrite& file : files) {
-        PendingFile next{LinkTarget(file.Path), {}, {}};
-        const TargetKind kind = KindOfTarget(next.Target);
+        // The kind is asked of the name as given, the system following every
+        // link, the descriptor links of /proc among them: /dev/stdout leads
+        // to a pipe that no path names.
+        const TargetKind kind = KindOfTarget(file.Path);
+        PendingFile next{kind == TargetKind::Stream ? file.Path : LinkTarget(file.Path), {}, {}};
         if (kind == TargetKind::Refused) {
             failedPath = file.Path;
             removeTemporaries();

@@ -81,8 +81,10 @@ TEST(CliFileRoads, AnOutputStreamIsWrittenIntoAndOtherSpecialFilesAreRefused)
     const TempFolder folder;
     const std::string mic = folder.write("picture.mic", MicFile(5));
     ASSERT_EQ(RunCli({"render", mic, "-o", folder.path("file.png")}).Status, 0);
-    const CliRun streamed = RunCli({"render", mic, "-o", "/dev/stdout"});
-    EXPECT_EQ(streamed.Status, 0) << streamed.Err;
+    // Standard output a pipe, as in "render a.mic -o /dev/stdout | display".
+    const CliRun streamed =
+        RunProgram("/bin/sh", {"-c", "'" QW_CLI_PATH "' render '" + mic + "' -o /dev/stdout | cat"});
+    EXPECT_EQ(streamed.Err, "");
     EXPECT_EQ(streamed.Out, Text(ReadAll(folder.path("file.png"))));
 
     const std::string socketPath = folder.path("socket.png");

@@ -164,6 +164,16 @@ TEST(LocalFiles, AFifoOrADeviceIsWrittenIntoAndKeepsItsKind)
     EXPECT_EQ(received, bytes);
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
 
+    // A pipe that no path names, reached as /dev/stdout reaches one.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    std::thread pipeReader([&] { received = ReadAll("/proc/self/fd/" + std::to_string(pipeEnds[0])); });
+    EXPECT_EQ(WriteFileAtomically("/proc/self/fd/" + std::to_string(pipeEnds[1]), bytes), "");
+    close(pipeEnds[1]);
+    pipeReader.join();
+    close(pipeEnds[0]);
+    EXPECT_EQ(received, bytes);
+
     EXPECT_EQ(WriteFileAtomically(device, bytes), "");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(device)));
     EXPECT_TRUE(fs::is_character_file(fs::status(device)));
