@@ -173,9 +173,10 @@ constexpr const char* MemoryFaultReports[] = {"ERROR: AddressSanitizer", "runtim
 
 // A retype to RIP goes through the toolkit's picture reader on the worker
 // threads; the batch must still end as it ran, without a fault at exit once
-// the workers are gone. The sanitizer build reports such a fault; valgrind,
-// where it is installed, sees it in the other builds. The photographs are
-// left out: remapped under valgrind they take long and add no road.
+// the workers are gone. Such a fault happens inside the toolkit, which the
+// sanitizers do not watch: valgrind (which the setup installs) sees it in
+// the builds without them. The photographs are left out: remapped under
+// valgrind they take long and add no road.
 TEST_F(CliBatchTest, ABatchDecodingOnWorkersEndsWithoutAMemoryFault)
 {
     fs::create_directory(out);
