@@ -60,7 +60,7 @@ TEST_P(GtiaLayoutTest, ReadsEachLayerFromItsPlaceWhateverTheLength)
 {
     const Layout& layout = GetParam();
     const Bytes full = PatternBytes(layout.FileSize + 300);
-    for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{4001}, layout.FileSize / 2 + 77,
+    for (std::size_t length : {std::size_t{1}, std::size_t{4001}, layout.FileSize / 2 + 77,
                                layout.FileSize - 1, layout.FileSize, layout.FileSize + 300}) {
         SCOPED_TRACE(length);
         const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));

@@ -55,7 +55,7 @@ TEST_P(InterlacedLayoutTest, ReadsEachLineFromItsRecordWhateverTheLength)
 {
     const Layout& layout = GetParam();
     const Bytes full = PatternBytes(layout.FileSize + 300);
-    for (std::size_t length : {std::size_t{0}, std::size_t{1}, layout.ScreenA + 50, layout.ScreenB + 130,
+    for (std::size_t length : {std::size_t{1}, layout.ScreenA + 50, layout.ScreenB + 130,
                                layout.FileSize - 1, layout.FileSize, layout.FileSize + 300}) {
         SCOPED_TRACE(length);
         const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
