@@ -141,8 +141,13 @@ bool MainWindow::saveAs(DocumentWindow& window)
     // A copy in another format counts as saved only when it keeps every
     // colour and value the picture shows; otherwise the changes stay marked.
     const QString ending = doc.Modified ? "; the changes stay unsaved." : ".";
+    const int kept = LinesWritten(doc, KindOf(target), written.MatchedByColor);
+    const QString linesLost = kept < doc.Height
+                                  ? "; " + QString::fromStdString(LinesKeptNote(KindOf(target), kept, doc.Height))
+                                  : QString();
     if (written.MatchedByColor)
-        ShowInfo(QString("%1: %2").arg(savedName, QString::fromStdString(MatchedColorsNote(target))) + ending);
+        ShowInfo(QString("%1: %2").arg(savedName, QString::fromStdString(MatchedColorsNote(target))) + linesLost +
+                 ending);
     else if (target == doc.Type) {
         // The document is now that file, as after Save: Save writes it again.
         window.markSaved();
@@ -151,6 +156,8 @@ bool MainWindow::saveAs(DocumentWindow& window)
         window.showFileName();
     } else if (FileHoldsPicture(name, window.bitmap(), editor_.Core.ThePalette))
         window.markSaved();
+    else if (!linesLost.isEmpty())
+        ShowInfo(QString("%1:%2").arg(savedName, linesLost.mid(1)) + ending);
     else
         ShowInfo(QString("%1 cannot hold every colour of the picture").arg(savedName) + ending);
     return true;

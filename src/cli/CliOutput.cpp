@@ -90,6 +90,10 @@ std::string WriteOutput(CliPicture& picture, const OutputFormat& format, const s
         reason = copy.Error;
         if (reason.empty() && copy.MatchedByColor)
             notes.push_back(written + ": " + MatchedColorsNote(format.Atari->Type));
+        const int lines = picture.record().Height;
+        if (const int kept = LinesWritten(picture.record(), *format.Atari, copy.MatchedByColor);
+            reason.empty() && kept < lines)
+            notes.push_back(written + ": " + LinesKeptNote(*format.Atari, kept, lines));
         break;
     }
     case OutputKind::Export:

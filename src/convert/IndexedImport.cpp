@@ -25,16 +25,11 @@ bool HasSparseFiller(std::span<const Color> entries)
 }
 
 // The most lines a picture of the recipe's type takes: MIC, GR9 and G10
-// files end after the picture's last line (see EndAfterLastRow), so they hold
-// as many as the display shows; the other types have their own number.
+// files end after the picture's last line (see EndAfterLastRow) and hold as
+// many as the display shows; the other types have their own number.
 int LinesHeld(const ImportRecipe& recipe)
 {
-    switch (recipe.Type) {
-    case PictureType::Mic:
-    case PictureType::Gr9:
-    case PictureType::G10: return MaxScreenLines;
-    default: return KindOf(recipe.Type).Geometry.Height;
-    }
+    return IsOneScreenKind(recipe.Type) ? MaxScreenLines : KindOf(recipe.Type).Geometry.Height;
 }
 
 // Fills the screen memory from the picture, one byte per four picture

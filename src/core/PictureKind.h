@@ -32,6 +32,14 @@ struct ReadResult {
 // as many as the machine's display shows.
 inline constexpr int MaxScreenLines = 240;
 
+// MIC, GR9, G10 and G11: the kinds of one screen, whose files hold from 1 to
+// MaxScreenLines lines.
+inline bool IsOneScreenKind(PictureType type)
+{
+    return type == PictureType::Mic || type == PictureType::Gr9 || type == PictureType::G10 ||
+           type == PictureType::G11;
+}
+
 // A reader first sets the kind and its default colours in the record; with a
 // file (file != nullptr) it then reads the file into the screen memory and
 // the colour tables.

@@ -73,13 +73,7 @@ ReadResult NoLayoutRead(const ScreenFileKind& kind, std::size_t fileBytes, bool 
 // them gets the standard 192, as it always has.
 int FileLines(const DocumentRecord& doc)
 {
-    switch (doc.Type) {
-    case PictureType::Mic:
-    case PictureType::Gr9:
-    case PictureType::G10:
-    case PictureType::G11: return std::clamp(doc.Height, 1, MaxScreenLines);
-    default: return ScreenLines;
-    }
+    return IsOneScreenKind(doc.Type) ? std::clamp(doc.Height, 1, MaxScreenLines) : ScreenLines;
 }
 
 // GR9, G10 and G11 pictures saved as Atari executables: the first segment

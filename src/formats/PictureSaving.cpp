@@ -3,6 +3,8 @@
 #include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
+#include <algorithm>
+
 namespace qw {
 
 void EncodeScreenMemory(const Canvas& canvas, ScreenMemory& screen)
@@ -13,6 +15,19 @@ void EncodeScreenMemory(const Canvas& canvas, ScreenMemory& screen)
 std::string SavedFileName(const std::string& fileName, const PictureKind& as)
 {
     return ChangeFileExt(fileName, as.SaveExtension);
+}
+
+int LinesWritten(const DocumentRecord& doc, const PictureKind& as, bool matchedByColor)
+{
+    if (!matchedByColor && IsOneScreenKind(as.Type) && IsOneScreenKind(doc.Type))
+        return std::clamp(doc.Height, 1, MaxScreenLines);
+    return as.Geometry.Height;
+}
+
+std::string LinesKeptNote(const PictureKind& as, int kept, int lines)
+{
+    return std::string(as.Name) + " files hold " + std::to_string(kept) + " lines here: the last " +
+           std::to_string(lines - kept) + " of the picture's " + std::to_string(lines) + " are not kept";
 }
 
 std::string WritePicture(const Canvas& canvas, ScreenMemory& screen, const PictureKind& as, std::string& fileName)

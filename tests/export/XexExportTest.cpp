@@ -330,8 +330,9 @@ TEST(ExportXex, APictureOfOneScreenShowsEveryLineOfIt)
         ExpectDisplayLists(memory, c.Name, OneScreenLists(c.Mode, c.Lines));
         const int headLines = std::min(c.Lines, 200);
         EXPECT_TRUE(memory.holds(0x2010, Bytes(file.begin(), file.begin() + headLines * 40)));
-        if (c.Lines > 200)
+        if (c.Lines > 200) {
             EXPECT_TRUE(memory.holds(0x6000, Bytes(file.begin() + 8000, file.begin() + c.Lines * 40)));
+        }
 
         // The exported source states the lines itself: on its own it assembles into the same executable.
         std::string source = folder.path("out.asm");

@@ -148,6 +148,24 @@ TEST(ScreenLines, AnIndexedExportImportsBackWithEveryLine)
     EXPECT_EQ(ConvertIndexedPicture(exported, palette).Bytes, file);
 }
 
+// A file of a kind that keeps fewer lines than the picture has: how many it
+// keeps, for the note that says the rest are lost.
+TEST(ScreenLines, TheLinesAFileOfAnotherKindKeeps)
+{
+    DocumentRecord tall;
+    tall.Type = PictureType::Mic;
+    tall.Height = TallLines;
+    EXPECT_EQ(LinesWritten(tall, KindOf(PictureType::G11), false), TallLines);
+    EXPECT_EQ(LinesWritten(tall, KindOf(PictureType::G10), true), 192) << "a colour match makes the kind's lines";
+    EXPECT_EQ(LinesWritten(tall, KindOf(PictureType::Inp), false), 200);
+    EXPECT_EQ(LinesKeptNote(KindOf(PictureType::Inp), 200, TallLines),
+              "INP files hold 200 lines here: the last 40 of the picture's 240 are not kept");
+    DocumentRecord inp;
+    inp.Type = PictureType::Inp;
+    inp.Height = 200;
+    EXPECT_EQ(LinesWritten(inp, KindOf(PictureType::Mic), false), 192);
+}
+
 TEST(ScreenLines, ANewMicHasTheLinesTheNewImageChoiceGives)
 {
     for (const int lines : NewMicLineChoices) {
