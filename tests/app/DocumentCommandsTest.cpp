@@ -415,8 +415,9 @@ TEST(SaveAsCommand, ACopyInAnotherFormatCountsAsSavedOnlyWhenItHoldsThePicture)
     };
     const Case cases[] = {
         {"QWF stores INP's values and registers", 6, "copy.qwf", nullptr},
-        {"MIC keeps one layer of four colours", 2, "copy.mic",
-         "copy.mic: the colours were matched to those MIC can show; the changes stay unsaved."},
+        {"MIC keeps one layer of four colours, and 192 of INP's 200 lines", 2, "copy.mic",
+         "copy.mic: the colours were matched to those MIC can show; MIC files hold 192 lines here: the last 8 of "
+         "the picture's 200 are not kept; the changes stay unsaved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
