@@ -26,7 +26,7 @@ Commands:
   convert IN -o OUT       Save IN in the format of OUT's extension, as Save As
                           does in the editor: .mic .gr9 .g10 .g11 .inp .qwf .raw
                           .mcp .cin .hip .rip .plm .pzm; .png renders instead.
-                          The file gets the format's lower-case extension.
+                          A name that does not end with it, in any case, gets it.
                           Export As writes the other extensions: .xex an Atari
                           executable that shows the picture (made by running
                           64tass), .asm its assembler source beside the data

@@ -3,6 +3,8 @@
 #include "core/LocalFiles.h"
 #include "formats/PictureFile.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace qw {
@@ -14,6 +16,11 @@ void EncodeScreenMemory(const Canvas& canvas, ScreenMemory& screen)
 
 std::string SavedFileName(const std::string& fileName, const PictureKind& as)
 {
+    // A name that already ends with the kind's extension, in any case, is
+    // kept as it is: on Linux "Pic.MIC" and "Pic.mic" are two files, and the
+    // user named the first.
+    if (QString::fromStdString(ExtensionOf(fileName)).compare(as.SaveExtension, Qt::CaseInsensitive) == 0)
+        return fileName;
     return ChangeFileExt(fileName, as.SaveExtension);
 }
 

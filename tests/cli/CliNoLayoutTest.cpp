@@ -22,7 +22,7 @@ TEST(CliNoLayout, TheNoteIsSaidAndTheFileIsNotWrittenOver)
         << copy.Err;
     EXPECT_EQ(ReadAll(folder.path("copy.g10")).size(), 7689u);
 
-    const CliRun over = RunCli({"convert", input, "-o", folder.path("tiles.G10")});
+    const CliRun over = RunCli({"convert", input, "-o", input});
     EXPECT_EQ(over.Status, 1);
     EXPECT_NE(over.Err.find("tiles.g10: was read only in part (its length is no G10 layout)"), std::string::npos)
         << over.Err;

@@ -118,11 +118,13 @@ TEST_F(CliTest, ValuesAreGreyLevels)
 
 TEST_F(CliTest, ConvertWritesTheFormatOfTheOutputExtension)
 {
-    // The writer gives the name its own lower-case extension, as Save As does.
+    // The kind's extension in another case is the name the user gave: that
+    // file is written, not a twin with a lower-case extension.
     const CliRun same = RunCli({"convert", mic, "-o", folder.path("copy.MIC")});
     EXPECT_EQ(same.Status, 0);
     EXPECT_EQ(same.Err, "");
-    EXPECT_EQ(ReadAll(folder.path("copy.mic")), micBytes);
+    EXPECT_EQ(ReadAll(folder.path("copy.MIC")), micBytes);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder.path("copy.mic"))));
 
     // MIC's values would show nothing in GR9, whose sixteen luminances of
     // one hue the copy takes by colour instead; the user is told.

@@ -83,7 +83,7 @@ TEST(WritePicture, TheWriterChoosesTheExtension)
         std::string given, written;
     };
     for (const Case& c : {Case{"picture.txt", "picture.mic"}, Case{"picture", "picture.mic"},
-                          Case{"picture.MIC", "picture.mic"}, Case{"v1.0/picture", "v1.0/picture.mic"}}) {
+                          Case{"picture.MIC", "picture.MIC"}, Case{"v1.0/picture", "v1.0/picture.mic"}}) {
         QDir().mkpath(QString::fromStdString(folder.path("v1.0")));
         std::string name = folder.path(c.given);
         ASSERT_EQ(WritePicture(picture.canvas(), picture.state.Screen, KindOf(PictureType::Mic), name), "");
